@@ -1,0 +1,135 @@
+#include "ui/win32/canvas_window.h"
+
+#include <utility>
+
+namespace {
+const wchar_t kCanvasClass[] = L"XihuangCanvas";
+
+void RegisterCanvasClass() {
+    static bool registered = false;
+    if (registered) return;
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = CanvasWindow::WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kCanvasClass;
+    registered = RegisterClassExW(&windowClass) != 0;
+}
+}  // namespace
+
+CanvasWindow::CanvasWindow(const ControlRecord& record)
+    : background_(record.backColour),
+      penColour_(record.penColour),
+      brushColour_(record.brushColour),
+      pen_(CreatePen(PS_SOLID, 0, record.penColour)),
+      brush_(CreateSolidBrush(record.brushColour)),
+      backgroundBrush_(CreateSolidBrush(record.backColour)) {}
+
+CanvasWindow* CanvasWindow::Create(HWND parent, const ControlRecord& record) {
+    RegisterCanvasClass();
+    auto* canvas = new CanvasWindow(record);
+    const DWORD style = WS_CHILD | (record.border == BorderStyle::Line ? WS_BORDER : 0);
+    HWND window = CreateWindowExW(0, kCanvasClass, L"", style, record.left, record.top, record.width,
+                                  record.height, parent, nullptr, GetModuleHandleW(nullptr), canvas);
+    // On failure WM_NCDESTROY has already deleted the object.
+    return window ? canvas : nullptr;
+}
+
+void CanvasWindow::OnCreate(HWND window) {
+    window_ = window;
+    RECT client;
+    GetClientRect(window_, &client);
+    WindowDc screen(window_);
+    imageBitmap_ = Bitmap(CreateCompatibleBitmap(screen.Get(), client.right, client.bottom));
+    imageOldBitmap_ = SelectObject(image_.Get(), imageBitmap_.Get());
+    SelectionGuard brush(image_.Get(), backgroundBrush_.Get());
+    PatBlt(image_.Get(), 0, 0, client.right, client.bottom, PATCOPY);
+}
+
+std::int32_t CanvasWindow::Width() {
+    RECT outer;
+    GetWindowRect(window_, &outer);
+    return outer.right - outer.left;
+}
+
+void CanvasWindow::Clear() {
+    RECT client;
+    GetClientRect(window_, &client);
+    {
+        SelectionGuard brush(image_.Get(), backgroundBrush_.Get());
+        PatBlt(image_.Get(), 0, 0, client.right, client.bottom, PATCOPY);
+    }
+    WindowDc screen(window_);
+    SelectionGuard brush(screen.Get(), backgroundBrush_.Get());
+    PatBlt(screen.Get(), 0, 0, client.right, client.bottom, PATCOPY);
+}
+
+void CanvasWindow::SetPenColour(Colour colour) {
+    if (colour == penColour_ && pen_) return;
+    penColour_ = colour;
+    pen_ = Pen(CreatePen(PS_SOLID, 0, colour));
+}
+
+void CanvasWindow::SetBrushColour(Colour colour) {
+    if (colour == brushColour_ && brush_) return;
+    brushColour_ = colour;
+    brush_ = Brush(CreateSolidBrush(colour));
+}
+
+void CanvasWindow::Draw(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right,
+                        std::int32_t bottom) {
+    SelectionGuard pen(dc, pen_.Get());
+    SelectionGuard brush(dc, brush_.Get());
+    SetMapMode(dc, MM_TEXT);
+    const int oldMode = SetROP2(dc, R2_COPYPEN);
+    Rectangle(dc, left, top, right, bottom);
+    SetROP2(dc, oldMode);
+}
+
+void CanvasWindow::DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right,
+                                 std::int32_t bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    Draw(image_.Get(), left, top, right, bottom);
+    WindowDc screen(window_);
+    Draw(screen.Get(), left, top, right, bottom);
+}
+
+void CanvasWindow::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    const RECT& dirty = paint.rcPaint;
+    BitBlt(dc, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, image_.Get(),
+           dirty.left, dirty.top, SRCCOPY);
+    EndPaint(window_, &paint);
+}
+
+LRESULT CALLBACK CanvasWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* canvas = static_cast<CanvasWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(canvas));
+        CountWindowCreated();
+        canvas->OnCreate(window);
+    }
+    auto* canvas = reinterpret_cast<CanvasWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+        case WM_PAINT:
+            if (canvas) {
+                canvas->OnPaint();
+                return 0;
+            }
+            break;
+        case WM_ERASEBKGND:
+            return 1;  // the paint copies every pixel from the image
+        case WM_NCDESTROY:
+            if (canvas) {
+                SelectObject(canvas->image_.Get(), canvas->imageOldBitmap_);
+                SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+                CountWindowDestroyed();
+                delete canvas;
+            }
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

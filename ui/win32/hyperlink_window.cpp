@@ -1,0 +1,126 @@
+// The hyperlink box: its caption centred in the normal, visited or hover colour; it opens its
+// address as soon as the left button goes down on it.
+#include <string>
+
+#include "ui/hyperlink_box.h"
+#include "ui/win32/self_drawn.h"
+#include "ui/win32/text_codec.h"
+#include "ui/win32/window_state.h"
+
+namespace {
+
+const wchar_t kHyperlinkClass[] = L"XihuangHyperlink";
+
+struct HyperlinkState {
+    std::wstring caption;
+    LinkKind kind;
+    Text webAddress;
+    Text emailAddress;
+    LinkColours colours;
+    Colour background;
+    Font font;
+    Shell* shell;
+    bool hover = false;
+    bool visited = false;
+};
+
+void Paint(HWND window, const HyperlinkState& state) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    Brush fill(CreateSolidBrush(PaintColour(state.background)));
+    FillRect(dc, &client, fill.Get());
+    // An empty caption shows the address instead.
+    const std::wstring text = state.caption.empty() ? GbkToWide(state.webAddress) : state.caption;
+    SelectionGuard font(
+        dc, state.font ? static_cast<HGDIOBJ>(state.font.Get()) : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, PaintColour(HyperlinkTextColour(state.colours, state.hover, state.visited)));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+    EndPaint(window, &paint);
+}
+
+void SetHover(HWND window, HyperlinkState& state, bool hover) {
+    if (state.hover == hover) return;
+    state.hover = hover;
+    if (hover) {
+        SetCapture(window);
+    } else if (GetCapture() == window) {
+        ReleaseCapture();
+    }
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+bool PointerInside(HWND window, LPARAM lParam) {
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    RECT client;
+    GetClientRect(window, &client);
+    if (!PtInRect(&client, point)) return false;
+    ClientToScreen(window, &point);
+    return WindowFromPoint(point) == window;
+}
+
+LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    HyperlinkState* state = AttachedState<HyperlinkState>(window, message, lParam);
+    if (!state) return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            Paint(window, *state);
+            return 0;
+        case WM_MOUSEMOVE:
+            SetHover(window, *state, PointerInside(window, lParam));
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != window && state->hover) {
+                state->hover = false;
+                InvalidateRect(window, nullptr, FALSE);
+            }
+            return 0;
+        case WM_LBUTTONDOWN: {
+            const Text target = HyperlinkTarget(state->kind, state->webAddress, state->emailAddress);
+            if (OpenHyperlink(*state->shell, target) && IsWindow(window)) {
+                state->visited = true;
+                InvalidateRect(window, nullptr, FALSE);
+            }
+            return 0;
+        }
+        case WM_NCDESTROY:
+            DetachState(window, state);
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CreateHyperlinkWindow(HWND parent, const ControlRecord& record, Shell& shell) {
+    RegisterOnce(kHyperlinkClass, HyperlinkProc, record.cursor == CursorKind::Hand ? IDC_HAND : IDC_ARROW);
+    auto* state = new HyperlinkState{GbkToWide(record.text),
+                                     record.linkKind,
+                                     record.webAddress,
+                                     record.emailAddress,
+                                     record.linkColours,
+                                     record.backColour,
+                                     Font(),
+                                     &shell};
+    if (!record.font.face.empty()) {
+        state->font = CreateControlFont(GbkToWide(record.font.face).c_str(), record.font.height,
+                                        record.font.weight, false);
+    }
+    return CreateStatefulChild(kHyperlinkClass, BorderExStyle(record.border), 0, parent, record.left,
+                               record.top, record.width, record.height, state);
+}
+
+Text HyperlinkWebAddress(HWND hyperlink) {
+    auto* state = reinterpret_cast<HyperlinkState*>(GetWindowLongPtrW(hyperlink, GWLP_USERDATA));
+    return state ? state->webAddress : Text();
+}
+
+bool HyperlinkVisited(HWND hyperlink) {
+    auto* state = reinterpret_cast<HyperlinkState*>(GetWindowLongPtrW(hyperlink, GWLP_USERDATA));
+    return state && state->visited;
+}

@@ -1,0 +1,455 @@
+#include "ui/win32/main_window.h"
+
+#include "figure/figure.h"
+#include "ui/win32/self_drawn.h"
+#include "ui/win32/text_codec.h"
+#include "ui/window_events.h"
+#include "ui/window_records.h"
+
+namespace {
+
+const wchar_t kMainWindowClass[] = L"XihuangMainWindow";
+constexpr UINT_PTR kTimerId = 1;
+constexpr int kFirstControlId = 100;
+
+ControlId IdOfControl(int dialogId) {
+    return static_cast<ControlId>(dialogId - kFirstControlId);
+}
+
+bool IsControlId(int dialogId) {
+    return dialogId >= kFirstControlId && dialogId < kFirstControlId + kControlCount;
+}
+
+// The system's EDIT and BUTTON windows are counted the way the layer's own windows count
+// themselves: a subclass that sees their WM_NCDESTROY.
+LRESULT CALLBACK CountedSystemControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto original = reinterpret_cast<WNDPROC>(GetPropW(window, L"XihuangOriginalProc"));
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        RemovePropW(window, L"XihuangOriginalProc");
+        CountWindowDestroyed();
+    }
+    return CallWindowProcW(original, window, message, wParam, lParam);
+}
+
+void CountSystemControl(HWND window) {
+    if (!window) return;
+    CountWindowCreated();
+    SetPropW(window, L"XihuangOriginalProc",
+             reinterpret_cast<HANDLE>(GetWindowLongPtrW(window, GWLP_WNDPROC)));
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountedSystemControlProc));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Shell& shell, TickClock& clock) : shell_(shell), clock_(clock), pump_(*this) {}
+
+MainWindow::~MainWindow() {
+    if (Exists()) DestroyWindow(window_);
+}
+
+bool MainWindow::Build() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!GetClassInfoExW(GetModuleHandleW(nullptr), kMainWindowClass, &windowClass)) {
+        windowClass = WNDCLASSEXW{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = kMainWindowClass;
+        RegisterClassExW(&windowClass);
+    }
+
+    const WindowRecord& record = MainWindowRecord();
+    const int left = CentredOrigin(GetSystemMetrics(SM_CXSCREEN), record.width);
+    const int top = CentredOrigin(GetSystemMetrics(SM_CYSCREEN), record.height);
+    // A title bar with a fixed dialog frame: no sizing border, no maximise box.
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
+                        (record.minimiseBox ? WS_MINIMIZEBOX : 0) | (record.maximiseBox ? WS_MAXIMIZEBOX : 0);
+    window_ =
+        CreateWindowExW(WS_EX_APPWINDOW, kMainWindowClass, GbkToWide(record.title).c_str(), style, left, top,
+                        record.width, record.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!window_) return false;
+
+    RECT outer;
+    GetWindowRect(window_, &outer);
+    if (outer.left != left || outer.top != top || outer.right - outer.left != record.width ||
+        outer.bottom - outer.top != record.height) {
+        SetWindowPos(window_, nullptr, left, top, record.width, record.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    largeIcon_ = Icon(static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON, 32, 32, 0)));
+    smallIcon_ = Icon(static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON, 16, 16, 0)));
+    if (largeIcon_.Get())
+        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.Get()));
+    if (smallIcon_.Get())
+        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
+
+    CreateControls();
+
+    eventsOn_ = true;
+    RaiseWindowEvent(Event::Created);
+    if (!Exists()) return false;
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    UpdateWindow(window_);
+    return true;
+}
+
+void MainWindow::CreateControls() {
+    for (const ControlRecord& record : ControlRecords()) {
+        HWND control = CreateControl(record);
+        controls_[Index(record.id)] = control;
+        if (!control) continue;
+        // Earlier records lie above later siblings.
+        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    for (const ControlRecord& record : ControlRecords()) {
+        HWND control = controls_[Index(record.id)];
+        if (control && record.shown) ShowWindow(control, SW_SHOWNA);
+        if (control && !record.enabled) EnableWindow(control, FALSE);
+    }
+}
+
+HWND MainWindow::CreateControl(const ControlRecord& record) {
+    HWND parent = record.parentIsWindow ? window_ : controls_[Index(ControlId::图片框1)];
+    const std::size_t index = Index(record.id);
+    textColours_[index] = record.textColour;
+    if (!record.font.face.empty()) {
+        fonts_[index] = CreateControlFont(GbkToWide(record.font.face).c_str(), record.font.height,
+                                          record.font.weight, false);
+    }
+    HFONT font = fonts_[index] ? fonts_[index].Get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(index)));
+
+    HWND control = nullptr;
+    switch (record.kind) {
+        case ControlKind::PictureBox:
+            return CreatePictureBoxWindow(parent, record);
+        case ControlKind::Label:
+            return CreateLabelWindow(parent, record);
+        case ControlKind::PictureButton:
+            return CreatePictureButtonWindow(parent, record, *this);
+        case ControlKind::HyperlinkBox:
+            return CreateHyperlinkWindow(parent, record, shell_);
+        case ControlKind::Canvas:
+            canvas_ = CanvasWindow::Create(parent, record);
+            return canvas_ ? canvas_->Handle() : nullptr;
+        case ControlKind::Timer:
+            // A timer has no window; it ticks from now on, delivered only by the event loop.
+            if (record.timerPeriod > 0)
+                SetTimer(window_, kTimerId, static_cast<UINT>(record.timerPeriod), nullptr);
+            return nullptr;
+        case ControlKind::EditBox: {
+            backgrounds_[index] = Brush(CreateSolidBrush(PaintColour(record.backColour)));
+            // Multi-line, wrapping at the box's width, Enter breaks the line; the selection
+            // hides while the box is not focused.
+            const DWORD style = WS_CHILD | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN |
+                                ES_LEFT | (record.tabStop ? WS_TABSTOP : 0);
+            control = CreateWindowExW(BorderExStyle(record.border), L"EDIT", GbkToWide(record.text).c_str(),
+                                      style, record.left, record.top, record.width, record.height, parent, id,
+                                      GetModuleHandleW(nullptr), nullptr);
+            if (control) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit on the length
+            break;
+        }
+        case ControlKind::Button: {
+            const DWORD style = WS_CHILD | BS_PUSHBUTTON | BS_MULTILINE | BS_CENTER | BS_VCENTER |
+                                (record.tabStop ? WS_TABSTOP : 0);
+            control = CreateWindowExW(BorderExStyle(record.border), L"BUTTON", GbkToWide(record.text).c_str(),
+                                      style, record.left, record.top, record.width, record.height, parent, id,
+                                      GetModuleHandleW(nullptr), nullptr);
+            break;
+        }
+    }
+    if (control) {
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        CountSystemControl(control);
+    }
+    return control;
+}
+
+void MainWindow::RaiseWindowEvent(Event event) {
+    Handler handler;
+    if (!eventsOn_ || !BoundHandler(MainWindowRecord().events, event, handler)) return;
+    HandlerContext context{*this, *this, shell_, clock_};
+    RunHandler(handler, context);
+}
+
+void MainWindow::Raise(ControlId control, Event event) {
+    Handler handler;
+    if (!eventsOn_ || closed_ || !BoundHandler(RecordOf(control).events, event, handler)) return;
+    HandlerContext context{*this, *this, shell_, clock_};
+    RunHandler(handler, context);
+}
+
+bool MainWindow::IsOurs(HWND window) const {
+    return window && (window == window_ || IsChild(window_, window));
+}
+
+bool MainWindow::PreTranslate(MSG& message) {
+    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !Exists() ||
+        !IsOurs(message.hwnd)) {
+        return false;
+    }
+    if (message.wParam == VK_ESCAPE) {
+        SendMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);  // exactly as the close box
+        return true;
+    }
+    if (message.wParam == VK_TAB && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_CONTROL) >= 0) {
+        MoveFocusAlongTabStops(GetKeyState(VK_SHIFT) < 0);
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::MoveFocusAlongTabStops(bool backwards) {
+    std::vector<HWND> stops;
+    for (ControlId id : TabStops()) {
+        HWND control = Control(id);
+        if (control && IsWindowVisible(control) && IsWindowEnabled(control)) stops.push_back(control);
+    }
+    if (stops.empty()) return;
+    HWND focus = GetFocus();
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        if (stops[i] == focus) {
+            next = backwards ? (i + stops.size() - 1) % stops.size() : (i + 1) % stops.size();
+            break;
+        }
+    }
+    SetFocus(stops[next]);
+}
+
+void MainWindow::OnActivate(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (IsOurs(focus) && focus != window_) lastFocus_ = focus;
+        return;
+    }
+    if (!eventsOn_ || IsIconic(window_)) return;
+    HWND target = lastFocus_;
+    if (!target || !IsWindow(target) || !IsWindowEnabled(target) || !IsWindowVisible(target)) {
+        // The first activation: the first tab stop takes the focus.
+        const std::vector<ControlId> stops = TabStops();
+        target = stops.empty() ? nullptr : Control(stops.front());
+    }
+    if (target) SetFocus(target);
+}
+
+void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int dialogId = LOWORD(wParam);
+    if (!lParam || !IsControlId(dialogId)) return;
+    const ControlId control = IdOfControl(dialogId);
+    switch (HIWORD(wParam)) {
+        case EN_CHANGE:
+            // A program write raises its own event once, after the text is in place.
+            if (programWrites_ == 0) Raise(control, Event::TextChanged);
+            break;
+        case EN_SETFOCUS:
+            Raise(control, Event::GotFocus);
+            break;
+        case EN_KILLFOCUS:
+            Raise(control, Event::LostFocus);
+            break;
+        case BN_CLICKED:
+            if (RecordOf(control).kind == ControlKind::Button) Raise(control, Event::Clicked);
+            break;
+    }
+}
+
+LRESULT MainWindow::OnEditColours(HDC dc, HWND edit) {
+    const int dialogId = GetDlgCtrlID(edit);
+    if (!IsControlId(dialogId)) return 0;
+    const std::size_t index = Index(IdOfControl(dialogId));
+    SetTextColor(dc, PaintColour(textColours_[index]));
+    SetBkColor(dc, PaintColour(RecordOf(IdOfControl(dialogId)).backColour));
+    return reinterpret_cast<LRESULT>(backgrounds_[index].Get());
+}
+
+void MainWindow::OnDestroy() {
+    // A figure still growing stops here and never addresses the canvas again.
+    closed_ = 1;
+    canvas_ = nullptr;
+    KillTimer(window_, kTimerId);
+    PostQuitMessage(0);
+}
+
+void MainWindow::OnFinalDestroy() {
+    // The controls are gone now; their fonts and brushes can go too.
+    for (Font& font : fonts_) font.Reset();
+    for (Brush& brush : backgrounds_) brush.Reset();
+    controls_.fill(nullptr);
+    lastFocus_ = nullptr;
+    window_ = nullptr;
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            OnCommand(wParam, lParam);
+            return 0;
+        case WM_TIMER:
+            if (wParam == kTimerId) Raise(ControlId::时钟官网, Event::Tick);
+            return 0;
+        case WM_CTLCOLOREDIT:
+            return OnEditColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_ACTIVATE:
+            OnActivate(wParam);
+            return 0;
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        CountWindowCreated();
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        CountWindowDestroyed();
+        self->OnFinalDestroy();
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->OnMessage(message, wParam, lParam);
+}
+
+// --- Control operations -------------------------------------------------------------------
+
+Text MainWindow::ReadText(ControlId editBox) {
+    HWND control = Control(editBox);
+    if (!control) return Text();
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(control, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return WideToGbk(text);
+}
+
+void MainWindow::WriteText(ControlId editBox, const Text& text) {
+    HWND control = Control(editBox);
+    if (!control) return;
+    // A multi-line EDIT does not notify a program's write, and other systems might: the layer
+    // ignores whatever the write itself says and raises text-changed exactly once, afterwards.
+    ++programWrites_;
+    SetWindowTextW(control, GbkToWide(text).c_str());
+    --programWrites_;
+    Raise(editBox, Event::TextChanged);
+}
+
+void MainWindow::SetItalic(ControlId editBox, bool italic) {
+    const ControlRecord& record = RecordOf(editBox);
+    HWND control = Control(editBox);
+    if (!control || record.font.face.empty()) return;
+    Font font = CreateControlFont(GbkToWide(record.font.face).c_str(), record.font.height, record.font.weight,
+                                  italic);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+    fonts_[Index(editBox)] = std::move(font);  // the old font is freed once the box no longer uses it
+}
+
+void MainWindow::SetTextColour(ControlId editBox, Colour colour) {
+    textColours_[Index(editBox)] = colour;
+    if (HWND control = Control(editBox)) InvalidateRect(control, nullptr, TRUE);
+}
+
+void MainWindow::SetCaption(ControlId button, const Text& caption) {
+    if (HWND control = Control(button)) SetWindowTextW(control, GbkToWide(caption).c_str());
+}
+
+void MainWindow::SetEnabled(ControlId control, bool enabled) {
+    if (HWND window = Control(control)) EnableWindow(window, enabled ? TRUE : FALSE);
+}
+
+void MainWindow::Focus(ControlId control) {
+    if (HWND window = Control(control)) SetFocus(window);
+}
+
+std::int32_t MainWindow::Left(ControlId control) {
+    HWND window = Control(control);
+    if (!window) return 0;
+    RECT outer;
+    GetWindowRect(window, &outer);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&outer), 2);
+    return outer.left;
+}
+
+void MainWindow::SetLeft(ControlId control, std::int32_t left) {
+    HWND window = Control(control);
+    if (!window) return;
+    RECT outer;
+    GetWindowRect(window, &outer);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&outer), 2);
+    SetWindowPos(window, nullptr, left, outer.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::int32_t MainWindow::Width(ControlId control) {
+    HWND window = Control(control);
+    if (!window) return 0;
+    RECT outer;
+    GetWindowRect(window, &outer);
+    return outer.right - outer.left;
+}
+
+std::int32_t MainWindow::ClientWidth() {
+    RECT client{};
+    if (Exists()) GetClientRect(window_, &client);
+    return client.right;
+}
+
+void MainWindow::SetTimerPeriod(ControlId, std::int32_t milliseconds) {
+    if (!Exists()) return;
+    if (milliseconds > 0) {
+        SetTimer(window_, kTimerId, static_cast<UINT>(milliseconds), nullptr);
+    } else {
+        KillTimer(window_, kTimerId);
+    }
+}
+
+Text MainWindow::WebAddress(ControlId hyperlinkBox) {
+    HWND window = Control(hyperlinkBox);
+    return window ? HyperlinkWebAddress(window) : Text();
+}
+
+void MainWindow::ShowMessage(const Text& text, const Text& caption) {
+    // Task-modal with no owner: every top-level window of the program is disabled meanwhile.
+    MessageBoxW(nullptr, GbkToWide(text).c_str(), GbkToWide(caption).c_str(), MB_OK | MB_TASKMODAL);
+}
+
+// --- The casting's window -----------------------------------------------------------------
+
+Text MainWindow::ReadQuestion() {
+    return ReadText(ControlId::编辑框占卜内容);
+}
+
+void MainWindow::SetCastButtonEnabled(bool enabled) {
+    SetEnabled(ControlId::按钮推演, enabled);
+}
+
+void MainWindow::SetCastButtonCaption(const Text& caption) {
+    SetCaption(ControlId::按钮推演, caption);
+}
+
+void MainWindow::WriteDescription(const Text& description) {
+    WriteText(ControlId::编辑框卦象描述, description);
+}
+
+void MainWindow::FocusQuestionBox() {
+    Focus(ControlId::编辑框占卜内容);
+}
+
+bool MainWindow::DrawFigure(const Text& pattern) {
+    if (!canvas_ || closed_) return false;
+    FineTimerResolution resolution;
+    pump_.StartFigure();
+    return DrawHexagramFigure(pattern, *canvas_, pump_, closed_);
+}

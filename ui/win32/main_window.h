@@ -1,0 +1,96 @@
+#pragma once
+// The main window, built from its records. It is the control operations the handlers use,
+// the window the casting works on, and the sink of the controls' events.
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+
+#include "core/casting.h"
+#include "ui/main_window_controls.h"
+#include "ui/shell.h"
+#include "ui/win32/canvas_window.h"
+#include "ui/win32/control_events.h"
+#include "ui/win32/gdi.h"
+#include "ui/win32/message_loop.h"
+
+class MainWindow : public MainWindowControls,
+                   public CastingWindow,
+                   public ControlEventSink,
+                   public MessagePreTranslator {
+  public:
+    MainWindow(Shell& shell, TickClock& clock);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creates the window and its controls from the records, raises the created event, then
+    // shows and activates the window. False when the window could not be created.
+    bool Build();
+    bool Exists() const { return window_ != nullptr && IsWindow(window_); }
+    HWND Handle() const { return window_; }
+    HWND Control(ControlId id) const { return controls_[Index(id)]; }
+    // Set when the window is destroyed; a growing figure stops on it.
+    const std::int32_t& ClosedFlag() const { return closed_; }
+
+    // MessagePreTranslator: Esc closes, Tab and Shift+Tab move between the tab stops.
+    bool PreTranslate(MSG& message) override;
+
+    // ControlEventSink
+    void Raise(ControlId control, Event event) override;
+
+    // MainWindowControls
+    Text ReadText(ControlId editBox) override;
+    void WriteText(ControlId editBox, const Text& text) override;
+    void SetItalic(ControlId editBox, bool italic) override;
+    void SetTextColour(ControlId editBox, Colour colour) override;
+    void SetCaption(ControlId button, const Text& caption) override;
+    void SetEnabled(ControlId control, bool enabled) override;
+    void Focus(ControlId control) override;
+    std::int32_t Left(ControlId control) override;
+    void SetLeft(ControlId control, std::int32_t left) override;
+    std::int32_t Width(ControlId control) override;
+    std::int32_t ClientWidth() override;
+    void SetTimerPeriod(ControlId timer, std::int32_t milliseconds) override;
+    Text WebAddress(ControlId hyperlinkBox) override;
+    void ShowMessage(const Text& text, const Text& caption) override;
+
+    // CastingWindow
+    Text ReadQuestion() override;
+    void SetCastButtonEnabled(bool enabled) override;
+    void SetCastButtonCaption(const Text& caption) override;
+    void WriteDescription(const Text& description) override;
+    void FocusQuestionBox() override;
+    bool DrawFigure(const Text& pattern) override;
+
+  private:
+    static std::size_t Index(ControlId id) { return static_cast<std::size_t>(id); }
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls();
+    HWND CreateControl(const struct ControlRecord& record);
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnActivate(WPARAM wParam);
+    LRESULT OnEditColours(HDC dc, HWND edit);
+    void OnDestroy();
+    void OnFinalDestroy();
+    bool IsOurs(HWND window) const;
+    void MoveFocusAlongTabStops(bool backwards);
+    void RaiseWindowEvent(Event event);
+
+    Shell& shell_;
+    TickClock& clock_;
+    Win32EventPump pump_;
+    HWND window_ = nullptr;
+    std::array<HWND, kControlCount> controls_{};
+    CanvasWindow* canvas_ = nullptr;
+    std::array<Font, kControlCount> fonts_;
+    std::array<Brush, kControlCount> backgrounds_;
+    std::array<Colour, kControlCount> textColours_{};
+    Icon largeIcon_;
+    Icon smallIcon_;
+    HWND lastFocus_ = nullptr;
+    bool eventsOn_ = false;
+    int programWrites_ = 0;
+    std::int32_t closed_ = 0;
+};

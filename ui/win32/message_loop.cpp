@@ -1,0 +1,50 @@
+#include "ui/win32/message_loop.h"
+
+#include <mmsystem.h>
+
+int RunMessageLoop(MessagePreTranslator& preTranslator) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (preTranslator.PreTranslate(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void ProcessPendingMessages(MessagePreTranslator& preTranslator) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message != WM_QUIT) {
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
+        if (preTranslator.PreTranslate(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void Win32EventPump::StartFigure() {
+    QueryPerformanceFrequency(&frequency_);
+    QueryPerformanceCounter(&start_);
+    slices_ = 0;
+    timed_ = frequency_.QuadPart > 0;
+}
+
+void Win32EventPump::SleepSlice() {
+    if (!timed_) {
+        Sleep(kSliceMilliseconds);
+        return;
+    }
+    ++slices_;
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    const std::int64_t due = start_.QuadPart + slices_ * kSliceMilliseconds * frequency_.QuadPart / 1000;
+    const std::int64_t remaining = (due - now.QuadPart) * 1000 / frequency_.QuadPart;
+    // A slice that is already late does not sleep; it yields so the slice still happens.
+    Sleep(remaining > 0 ? static_cast<DWORD>(remaining) : 0);
+}
+
+FineTimerResolution::FineTimerResolution() : granted_(timeBeginPeriod(1) == TIMERR_NOERROR) {}
+
+FineTimerResolution::~FineTimerResolution() {
+    if (granted_) timeEndPeriod(1);
+}

@@ -1,0 +1,176 @@
+// The picture button: paints black, then its current picture at the picture's own size; takes
+// the mouse capture while the pointer is over it so that it sees the pointer leave.
+#include <array>
+#include <vector>
+
+#include "ui/picture_button.h"
+#include "ui/win32/self_drawn.h"
+#include "ui/win32/window_state.h"
+
+namespace {
+
+const wchar_t kPictureButtonClass[] = L"XihuangPictureButton";
+
+// A decoded picture as a 32-bit top-down DIB section.
+Bitmap PictureBitmap(const Picture& picture) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (bitmap && bits) {
+        auto* out = static_cast<std::uint32_t*>(bits);
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+            const Colour c = picture.pixels[i];  // 0x00BBGGRR; a DIB pixel is 0x00RRGGBB
+            out[i] = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        }
+    }
+    return bitmap;
+}
+
+struct PictureButtonState {
+    ControlId id = ControlId::图片溪篁软件;
+    PictureSet pictures;
+    Colour transparent = kDefaultColour;
+    ControlEventSink* events = nullptr;
+    PictureButtonPointer pointer;
+    PictureId shown = PictureId::None;
+    bool releasingCapture = false;
+};
+
+bool Enabled(HWND window) {
+    return IsWindowEnabled(window) != FALSE;
+}
+
+// Whether the pointer is over the button's client area with no other window above it.
+bool PointerInside(HWND window, LPARAM lParam) {
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    RECT client;
+    GetClientRect(window, &client);
+    if (!PtInRect(&client, point)) return false;
+    ClientToScreen(window, &point);
+    return WindowFromPoint(point) == window;
+}
+
+// The window region: exactly the pixels of the shown picture not in the transparent colour.
+void ApplyRegion(HWND window, const PictureButtonState& state) {
+    if (state.transparent == kDefaultColour) return;
+    const std::vector<PixelRun> runs = OpaqueRuns(LoadedPicture(state.shown), state.transparent);
+    std::vector<char> buffer(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
+    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+    data->rdh.dwSize = sizeof(RGNDATAHEADER);
+    data->rdh.iType = RDH_RECTANGLES;
+    data->rdh.nCount = static_cast<DWORD>(runs.size());
+    data->rdh.nRgnSize = static_cast<DWORD>(runs.size() * sizeof(RECT));
+    RECT bounds{0, 0, 0, 0};
+    auto* rects = reinterpret_cast<RECT*>(data->Buffer);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        rects[i] = RECT{runs[i].left, runs[i].y, runs[i].right, runs[i].y + 1};
+        UnionRect(&bounds, &bounds, &rects[i]);
+    }
+    data->rdh.rcBound = bounds;
+    Region region(ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data));
+    // The window owns the region from here on.
+    if (region) SetWindowRgn(window, region.Release(), TRUE);
+}
+
+void ShowPicture(HWND window, PictureButtonState& state) {
+    const PictureId wanted = PictureShown(state.pictures, state.pointer.State(), Enabled(window));
+    if (wanted == state.shown) return;
+    state.shown = wanted;
+    ApplyRegion(window, state);
+}
+
+void Paint(HWND window, const PictureButtonState& state) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    const Picture& picture = LoadedPicture(state.shown);
+    if (picture.width > 0) {
+        Bitmap bitmap = PictureBitmap(picture);
+        MemoryDc source;
+        SelectionGuard selected(source.Get(), bitmap.Get());
+        BitBlt(dc, 0, 0, picture.width, picture.height, source.Get(), 0, 0, SRCCOPY);
+    }
+    EndPaint(window, &paint);
+}
+
+void Apply(HWND window, PictureButtonState& state, const PointerActions& actions) {
+    if (actions.takeCapture) SetCapture(window);
+    if (actions.releaseCapture && GetCapture() == window) {
+        state.releasingCapture = true;
+        ReleaseCapture();
+        state.releasingCapture = false;
+    }
+    if (actions.repaint) {
+        ShowPicture(window, state);
+        InvalidateRect(window, nullptr, FALSE);
+        UpdateWindow(window);
+    }
+    // Last: the handler may do anything, even close the window.
+    if (actions.clicked) state.events->Raise(state.id, Event::Clicked);
+    if (actions.rightButton) state.events->Raise(state.id, Event::RightButtonDown);
+}
+
+LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    PictureButtonState* state = AttachedState<PictureButtonState>(window, message, lParam);
+    if (!state) return DefWindowProcW(window, message, wParam, lParam);
+    switch (message) {
+        case WM_CREATE:
+            ShowPicture(window, *state);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT:
+            Paint(window, *state);
+            return 0;
+        case WM_MOUSEMOVE:
+            Apply(window, *state,
+                  state->pointer.MouseMoved(PointerInside(window, lParam), (wParam & MK_LBUTTON) != 0,
+                                            Enabled(window)));
+            return 0;
+        case WM_LBUTTONDOWN:
+            Apply(window, *state, state->pointer.LeftPressed(PointerInside(window, lParam), Enabled(window)));
+            return 0;
+        case WM_LBUTTONUP:
+            Apply(window, *state,
+                  state->pointer.LeftReleased(PointerInside(window, lParam), Enabled(window)));
+            return 0;
+        case WM_RBUTTONDOWN:
+            Apply(window, *state, state->pointer.RightPressed());
+            return 0;
+        case WM_CAPTURECHANGED:
+            if (!state->releasingCapture && reinterpret_cast<HWND>(lParam) != window) {
+                Apply(window, *state, state->pointer.CaptureLost());
+            }
+            return 0;
+        case WM_ENABLE:
+            ShowPicture(window, *state);
+            InvalidateRect(window, nullptr, FALSE);
+            return 0;
+        case WM_NCDESTROY:
+            DetachState(window, state);
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND CreatePictureButtonWindow(HWND parent, const ControlRecord& record, ControlEventSink& events) {
+    RegisterOnce(kPictureButtonClass, PictureButtonProc,
+                 record.cursor == CursorKind::Hand ? IDC_HAND : IDC_ARROW);
+    auto* state = new PictureButtonState();
+    state->id = record.id;
+    state->pictures = record.pictures;
+    state->transparent = record.transparentColour;
+    state->events = &events;
+    return CreateStatefulChild(kPictureButtonClass, BorderExStyle(record.border), 0, parent, record.left,
+                               record.top, record.width, record.height, state);
+}
