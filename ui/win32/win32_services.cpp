@@ -1,7 +1,8 @@
 #include "ui/win32/win32_services.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
