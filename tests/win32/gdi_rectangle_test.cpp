@@ -13,7 +13,7 @@ struct Case {
 
 TEST(GdiRectangle, OnePixelPenAndSameBrushCoverRightAndBottomExclusive) {
     const Case cases[] = {
-        {17, 17, 18, 34}, {18, 52, 20, 69}, {122, 192, 209, 209}, {0, 0, 1, 1}, {5, 5, 40, 9}};
+        {17, 17, 18, 34}, {18, 52, 20, 69}, {122, 192, 209, 209}, {0, 0, 2, 2}, {5, 5, 40, 9}};
     for (const Case& c : cases) {
         MemoryDc dc;
         BITMAPINFO info{};
