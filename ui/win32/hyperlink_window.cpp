@@ -27,10 +27,7 @@ struct HyperlinkState {
 void Paint(HWND window, const HyperlinkState& state) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    RECT client;
-    GetClientRect(window, &client);
-    Brush fill(CreateSolidBrush(PaintColour(state.background)));
-    FillRect(dc, &client, fill.Get());
+    RECT client = FillClient(window, dc, state.background);
     // An empty caption shows the address instead.
     const std::wstring text = state.caption.empty() ? GbkToWide(state.webAddress) : state.caption;
     SelectionGuard font(
@@ -51,15 +48,6 @@ void SetHover(HWND window, HyperlinkState& state, bool hover) {
         ReleaseCapture();
     }
     InvalidateRect(window, nullptr, FALSE);
-}
-
-bool PointerInside(HWND window, LPARAM lParam) {
-    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    RECT client;
-    GetClientRect(window, &client);
-    if (!PtInRect(&client, point)) return false;
-    ClientToScreen(window, &point);
-    return WindowFromPoint(point) == window;
 }
 
 LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,7 +86,7 @@ LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 HWND CreateHyperlinkWindow(HWND parent, const ControlRecord& record, Shell& shell) {
-    RegisterOnce(kHyperlinkClass, HyperlinkProc, record.cursor == CursorKind::Hand ? IDC_HAND : IDC_ARROW);
+    RegisterOnce(kHyperlinkClass, HyperlinkProc, CursorOf(record));
     auto* state = new HyperlinkState{GbkToWide(record.text),
                                      record.linkKind,
                                      record.webAddress,

@@ -22,10 +22,7 @@ struct PanelState {
 void PaintPanel(HWND window, PanelState& state) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    RECT client;
-    GetClientRect(window, &client);
-    Brush fill(CreateSolidBrush(PaintColour(state.background)));
-    FillRect(dc, &client, fill.Get());
+    RECT client = FillClient(window, dc, state.background);
     if (!state.text.empty()) {
         SelectionGuard font(
             dc, state.font ? static_cast<HGDIOBJ>(state.font.Get()) : GetStockObject(DEFAULT_GUI_FONT));

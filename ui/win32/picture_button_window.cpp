@@ -46,16 +46,6 @@ bool Enabled(HWND window) {
     return IsWindowEnabled(window) != FALSE;
 }
 
-// Whether the pointer is over the button's client area with no other window above it.
-bool PointerInside(HWND window, LPARAM lParam) {
-    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    RECT client;
-    GetClientRect(window, &client);
-    if (!PtInRect(&client, point)) return false;
-    ClientToScreen(window, &point);
-    return WindowFromPoint(point) == window;
-}
-
 // The window region: exactly the pixels of the shown picture not in the transparent colour.
 void ApplyRegion(HWND window, const PictureButtonState& state) {
     if (state.transparent == kDefaultColour) return;
@@ -164,8 +154,7 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
 }  // namespace
 
 HWND CreatePictureButtonWindow(HWND parent, const ControlRecord& record, ControlEventSink& events) {
-    RegisterOnce(kPictureButtonClass, PictureButtonProc,
-                 record.cursor == CursorKind::Hand ? IDC_HAND : IDC_ARROW);
+    RegisterOnce(kPictureButtonClass, PictureButtonProc, CursorOf(record));
     auto* state = new PictureButtonState();
     state->id = record.id;
     state->pictures = record.pictures;

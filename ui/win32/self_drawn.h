@@ -20,5 +20,14 @@ Text HyperlinkWebAddress(HWND hyperlink);
 // Whether the hyperlink box has been opened once.
 bool HyperlinkVisited(HWND hyperlink);
 
+// Whether a mouse message's point lies in the window's client area with no other window above.
+bool PointerInside(HWND window, LPARAM lParam);
+
+// Fills the client area with a colour setting; returns the client rectangle.
+RECT FillClient(HWND window, HDC dc, Colour colour);
+
+// The class cursor a record asks for.
+LPCWSTR CursorOf(const ControlRecord& record);
+
 // Extended window style for a border style.
 DWORD BorderExStyle(BorderStyle border);

@@ -1,5 +1,7 @@
 #include "ui/win32/self_drawn.h"
 
+#include "ui/win32/gdi.h"
+
 COLORREF PaintColour(Colour colour) {
     return colour == kDefaultColour ? GetSysColor(COLOR_BTNFACE) : static_cast<COLORREF>(colour);
 }
@@ -19,4 +21,25 @@ DWORD BorderExStyle(BorderStyle border) {
             break;
     }
     return 0;
+}
+
+bool PointerInside(HWND window, LPARAM lParam) {
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    RECT client;
+    GetClientRect(window, &client);
+    if (!PtInRect(&client, point)) return false;
+    ClientToScreen(window, &point);
+    return WindowFromPoint(point) == window;
+}
+
+RECT FillClient(HWND window, HDC dc, Colour colour) {
+    RECT client;
+    GetClientRect(window, &client);
+    Brush fill(CreateSolidBrush(PaintColour(colour)));
+    FillRect(dc, &client, fill.Get());
+    return client;
+}
+
+LPCWSTR CursorOf(const ControlRecord& record) {
+    return record.cursor == CursorKind::Hand ? IDC_HAND : IDC_ARROW;
 }
