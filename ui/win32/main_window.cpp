@@ -223,20 +223,29 @@ void MainWindow::MoveFocusAlongTabStops(bool backwards) {
     SetFocus(stops[next]);
 }
 
-void MainWindow::OnActivate(WPARAM wParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (IsOurs(focus) && focus != window_) lastFocus_ = focus;
-        return;
-    }
+void MainWindow::SaveFocus() {
+    HWND focus = GetFocus();
+    if (IsOurs(focus) && focus != window_) lastFocus_ = focus;
+}
+
+// The control that had the focus last gets it back; at the first activation the first tab stop
+// takes it.
+void MainWindow::RestoreFocus() {
     if (!eventsOn_ || IsIconic(window_)) return;
     HWND target = lastFocus_;
     if (!target || !IsWindow(target) || !IsWindowEnabled(target) || !IsWindowVisible(target)) {
-        // The first activation: the first tab stop takes the focus.
         const std::vector<ControlId> stops = TabStops();
         target = stops.empty() ? nullptr : Control(stops.front());
     }
-    if (target) SetFocus(target);
+    if (target && GetFocus() != target) SetFocus(target);
+}
+
+void MainWindow::OnActivate(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        SaveFocus();
+    } else {
+        RestoreFocus();
+    }
 }
 
 void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -299,6 +308,17 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             OnActivate(wParam);
             return 0;
+        case WM_SETFOCUS:
+            // The frame itself got the focus (after a restore, say): hand it on to a control.
+            RestoreFocus();
+            return 0;
+        case WM_SYSCOMMAND:
+            // A minimised window may never be deactivated, so remember the focus now.
+            if ((wParam & 0xFFF0) == SC_MINIMIZE) SaveFocus();
+            break;
+        case WM_SIZE:
+            if (wParam == SIZE_RESTORED && GetActiveWindow() == window_) RestoreFocus();
+            break;
         case WM_DESTROY:
             OnDestroy();
             return 0;

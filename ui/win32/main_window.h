@@ -71,6 +71,8 @@ class MainWindow : public MainWindowControls,
     HWND CreateControl(const struct ControlRecord& record);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void OnActivate(WPARAM wParam);
+    void SaveFocus();
+    void RestoreFocus();
     LRESULT OnEditColours(HDC dc, HWND edit);
     void OnDestroy();
     void OnFinalDestroy();

@@ -108,6 +108,19 @@ void Apply(HWND window, PictureButtonState& state, const PointerActions& actions
     if (actions.rightButton) state.events->Raise(state.id, Event::RightButtonDown);
 }
 
+// Windows usually follows a window's move with a mouse move of its own, but nothing promises
+// it: a banner that glides out from under a still pointer must notice by itself that the
+// pointer has left (and one that glides under it, that it has come).
+void RecheckPointer(HWND window, PictureButtonState& state) {
+    POINT point;
+    if (!GetCursorPos(&point)) return;
+    ScreenToClient(window, &point);
+    const LPARAM where = MAKELPARAM(static_cast<short>(point.x), static_cast<short>(point.y));
+    Apply(
+        window, state,
+        state.pointer.MouseMoved(PointerInside(window, where), GetKeyState(VK_LBUTTON) < 0, Enabled(window)));
+}
+
 LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     PictureButtonState* state = AttachedState<PictureButtonState>(window, message, lParam);
     if (!state) return DefWindowProcW(window, message, wParam, lParam);
@@ -140,6 +153,12 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
                 Apply(window, *state, state->pointer.CaptureLost());
             }
             return 0;
+        case WM_WINDOWPOSCHANGED:
+            if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOMOVE) &&
+                IsWindowVisible(window)) {
+                RecheckPointer(window, *state);
+            }
+            break;
         case WM_ENABLE:
             ShowPicture(window, *state);
             InvalidateRect(window, nullptr, FALSE);
