@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <objbase.h>
+
 #include "core/hexagram_tables.h"
 #include "ui/exit_routines.h"
 #include "ui/win32/main_window.h"
@@ -11,6 +13,8 @@ int RunProgram() {
     CreateEmptyTables();
     exitRoutines.Register(&ReleaseTables);
 
+    // Some browsers are started through COM when the shell opens a web address.
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     int status = 0;
     {
         Win32Shell shell;
@@ -22,6 +26,7 @@ int RunProgram() {
         if (window.Exists()) status = RunMessageLoop(window);
     }
 
+    if (com) CoUninitialize();
     exitRoutines.RunAll();
     return status;
 }

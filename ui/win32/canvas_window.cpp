@@ -1,21 +1,13 @@
 #include "ui/win32/canvas_window.h"
 
+#include <memory>
 #include <utility>
+
+#include "ui/win32/window_state.h"
 
 namespace {
 const wchar_t kCanvasClass[] = L"XihuangCanvas";
 
-void RegisterCanvasClass() {
-    static bool registered = false;
-    if (registered) return;
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = CanvasWindow::WindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kCanvasClass;
-    registered = RegisterClassExW(&windowClass) != 0;
-}
 }  // namespace
 
 CanvasWindow::CanvasWindow(const ControlRecord& record)
@@ -26,14 +18,18 @@ CanvasWindow::CanvasWindow(const ControlRecord& record)
       brush_(CreateSolidBrush(record.brushColour)),
       backgroundBrush_(CreateSolidBrush(record.backColour)) {}
 
+CanvasWindow::~CanvasWindow() {
+    if (imageOldBitmap_) SelectObject(image_.Get(), imageOldBitmap_);
+}
+
 CanvasWindow* CanvasWindow::Create(HWND parent, const ControlRecord& record) {
-    RegisterCanvasClass();
-    auto* canvas = new CanvasWindow(record);
-    const DWORD style = WS_CHILD | (record.border == BorderStyle::Line ? WS_BORDER : 0);
-    HWND window = CreateWindowExW(0, kCanvasClass, L"", style, record.left, record.top, record.width,
-                                  record.height, parent, nullptr, GetModuleHandleW(nullptr), canvas);
-    // On failure WM_NCDESTROY has already deleted the object.
-    return window ? canvas : nullptr;
+    RegisterOnce(kCanvasClass, WindowProc, IDC_ARROW);
+    std::unique_ptr<CanvasWindow> canvas(new CanvasWindow(record));
+    CanvasWindow* created = canvas.get();
+    HWND window =
+        CreateStatefulChild(kCanvasClass, 0, record.border == BorderStyle::Line ? WS_BORDER : 0, parent,
+                            record.left, record.top, record.width, record.height, std::move(canvas));
+    return window ? created : nullptr;
 }
 
 void CanvasWindow::OnCreate(HWND window) {
@@ -106,30 +102,21 @@ void CanvasWindow::OnPaint() {
 }
 
 LRESULT CALLBACK CanvasWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* canvas = static_cast<CanvasWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(canvas));
-        CountWindowCreated();
-        canvas->OnCreate(window);
-    }
-    auto* canvas = reinterpret_cast<CanvasWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    CanvasWindow* canvas = AttachedState<CanvasWindow>(window, message, lParam);
+    if (!canvas) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
+        case WM_CREATE:
+            // Only now does the client area have its size inside the border.
+            canvas->OnCreate(window);
+            return 0;
         case WM_PAINT:
-            if (canvas) {
-                canvas->OnPaint();
-                return 0;
-            }
-            break;
+            canvas->OnPaint();
+            return 0;
         case WM_ERASEBKGND:
             return 1;  // the paint copies every pixel from the image
         case WM_NCDESTROY:
-            if (canvas) {
-                SelectObject(canvas->image_.Get(), canvas->imageOldBitmap_);
-                SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-                CountWindowDestroyed();
-                delete canvas;
-            }
-            break;
+            DetachState(window, canvas);
+            return DefWindowProcW(window, message, wParam, lParam);
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -13,6 +13,9 @@ class CanvasWindow : public Canvas {
     // Creates the window (hidden) in the parent; the object lives until the window's
     // WM_NCDESTROY, which deletes it.
     static CanvasWindow* Create(HWND parent, const ControlRecord& record);
+    ~CanvasWindow() override;
+    CanvasWindow(const CanvasWindow&) = delete;
+    CanvasWindow& operator=(const CanvasWindow&) = delete;
     HWND Handle() const { return window_; }
 
     std::int32_t Width() override;

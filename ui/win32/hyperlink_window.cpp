@@ -1,5 +1,6 @@
 // The hyperlink box: its caption centred in the normal, visited or hover colour; it opens its
 // address as soon as the left button goes down on it.
+#include <memory>
 #include <string>
 
 #include "ui/hyperlink_box.h"
@@ -13,13 +14,13 @@ const wchar_t kHyperlinkClass[] = L"XihuangHyperlink";
 
 struct HyperlinkState {
     std::wstring caption;
-    LinkKind kind;
+    LinkKind kind = LinkKind::Web;
     Text webAddress;
     Text emailAddress;
-    LinkColours colours;
-    Colour background;
+    LinkColours colours{0, 0, 0};
+    Colour background = kDefaultColour;
     Font font;
-    Shell* shell;
+    Shell* shell = nullptr;
     bool hover = false;
     bool visited = false;
 };
@@ -69,6 +70,11 @@ LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM 
             }
             return 0;
         case WM_LBUTTONDOWN: {
+            // The hover capture also brings presses made elsewhere: only one over the box opens.
+            if (!PointerInside(window, lParam)) {
+                SetHover(window, *state, false);
+                return 0;
+            }
             const Text target = HyperlinkTarget(state->kind, state->webAddress, state->emailAddress);
             if (OpenHyperlink(*state->shell, target) && IsWindow(window)) {
                 state->visited = true;
@@ -87,20 +93,20 @@ LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 HWND CreateHyperlinkWindow(HWND parent, const ControlRecord& record, Shell& shell) {
     RegisterOnce(kHyperlinkClass, HyperlinkProc, CursorOf(record));
-    auto* state = new HyperlinkState{GbkToWide(record.text),
-                                     record.linkKind,
-                                     record.webAddress,
-                                     record.emailAddress,
-                                     record.linkColours,
-                                     record.backColour,
-                                     Font(),
-                                     &shell};
+    auto state = std::make_unique<HyperlinkState>();
+    state->caption = GbkToWide(record.text);
+    state->kind = record.linkKind;
+    state->webAddress = record.webAddress;
+    state->emailAddress = record.emailAddress;
+    state->colours = record.linkColours;
+    state->background = record.backColour;
+    state->shell = &shell;
     if (!record.font.face.empty()) {
         state->font = CreateControlFont(GbkToWide(record.font.face).c_str(), record.font.height,
                                         record.font.weight, false);
     }
     return CreateStatefulChild(kHyperlinkClass, BorderExStyle(record.border), 0, parent, record.left,
-                               record.top, record.width, record.height, state);
+                               record.top, record.width, record.height, std::move(state));
 }
 
 Text HyperlinkWebAddress(HWND hyperlink) {

@@ -16,6 +16,10 @@ ControlId IdOfControl(int dialogId) {
     return static_cast<ControlId>(dialogId - kFirstControlId);
 }
 
+bool CanTakeFocus(HWND control) {
+    return control && IsWindow(control) && IsWindowEnabled(control) && IsWindowVisible(control);
+}
+
 bool IsControlId(int dialogId) {
     return dialogId >= kFirstControlId && dialogId < kFirstControlId + kControlCount;
 }
@@ -118,7 +122,9 @@ HWND MainWindow::CreateControl(const ControlRecord& record) {
     HWND parent = record.parentIsWindow ? window_ : controls_[Index(ControlId::图片框1)];
     const std::size_t index = Index(record.id);
     textColours_[index] = record.textColour;
-    if (!record.font.face.empty()) {
+    // The self-drawn kinds make their own fonts; the window keeps those of the system controls.
+    const bool systemControl = record.kind == ControlKind::EditBox || record.kind == ControlKind::Button;
+    if (systemControl && !record.font.face.empty()) {
         fonts_[index] = CreateControlFont(GbkToWide(record.font.face).c_str(), record.font.height,
                                           record.font.weight, false);
     }
@@ -194,7 +200,9 @@ bool MainWindow::PreTranslate(MSG& message) {
         !IsOurs(message.hwnd)) {
         return false;
     }
-    if (message.wParam == VK_ESCAPE) {
+    // Without a focused control every key arrives as a system key; Alt+Esc stays the system's.
+    const bool altHeld = (message.lParam & (1 << 29)) != 0;
+    if (message.wParam == VK_ESCAPE && !altHeld) {
         SendMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);  // exactly as the close box
         return true;
     }
@@ -209,7 +217,7 @@ void MainWindow::MoveFocusAlongTabStops(bool backwards) {
     std::vector<HWND> stops;
     for (ControlId id : TabStops()) {
         HWND control = Control(id);
-        if (control && IsWindowVisible(control) && IsWindowEnabled(control)) stops.push_back(control);
+        if (CanTakeFocus(control)) stops.push_back(control);
     }
     if (stops.empty()) return;
     HWND focus = GetFocus();
@@ -233,9 +241,14 @@ void MainWindow::SaveFocus() {
 void MainWindow::RestoreFocus() {
     if (!eventsOn_ || IsIconic(window_)) return;
     HWND target = lastFocus_;
-    if (!target || !IsWindow(target) || !IsWindowEnabled(target) || !IsWindowVisible(target)) {
-        const std::vector<ControlId> stops = TabStops();
-        target = stops.empty() ? nullptr : Control(stops.front());
+    if (!CanTakeFocus(target)) {
+        target = nullptr;
+        for (ControlId id : TabStops()) {
+            if (CanTakeFocus(Control(id))) {
+                target = Control(id);
+                break;
+            }
+        }
     }
     if (target && GetFocus() != target) SetFocus(target);
 }

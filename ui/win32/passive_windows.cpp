@@ -57,16 +57,16 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 HWND CreatePictureBoxWindow(HWND parent, const ControlRecord& record) {
     RegisterOnce(kPictureBoxClass, PanelProc, IDC_ARROW);
-    auto* state = new PanelState();
+    auto state = std::make_unique<PanelState>();
     state->background = record.backColour;
     // Its children are the header's controls: painting white must not wipe them.
     return CreateStatefulChild(kPictureBoxClass, BorderExStyle(record.border), WS_CLIPCHILDREN, parent,
-                               record.left, record.top, record.width, record.height, state);
+                               record.left, record.top, record.width, record.height, std::move(state));
 }
 
 HWND CreateLabelWindow(HWND parent, const ControlRecord& record) {
     RegisterOnce(kLabelClass, PanelProc, IDC_ARROW);
-    auto* state = new PanelState();
+    auto state = std::make_unique<PanelState>();
     state->background = record.backColour;
     state->textColour = record.textColour;
     state->text = GbkToWide(record.text);
@@ -78,5 +78,5 @@ HWND CreateLabelWindow(HWND parent, const ControlRecord& record) {
     // A shallow sunken edge on a two-pixel label is the etched line: shadow row over highlight row.
     return CreateStatefulChild(kLabelClass, BorderExStyle(record.border),
                                record.border == BorderStyle::Line ? WS_BORDER : 0, parent, record.left,
-                               record.top, record.width, record.height, state);
+                               record.top, record.width, record.height, std::move(state));
 }

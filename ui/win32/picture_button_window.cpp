@@ -1,6 +1,7 @@
 // The picture button: paints black, then its current picture at the picture's own size; takes
 // the mouse capture while the pointer is over it so that it sees the pointer leave.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "ui/picture_button.h"
@@ -146,7 +147,8 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
                   state->pointer.LeftReleased(PointerInside(window, lParam), Enabled(window)));
             return 0;
         case WM_RBUTTONDOWN:
-            Apply(window, *state, state->pointer.RightPressed());
+            // With the capture held, presses anywhere arrive here; only one over the button counts.
+            if (PointerInside(window, lParam)) Apply(window, *state, state->pointer.RightPressed());
             return 0;
         case WM_CAPTURECHANGED:
             if (!state->releasingCapture && reinterpret_cast<HWND>(lParam) != window) {
@@ -174,11 +176,11 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
 
 HWND CreatePictureButtonWindow(HWND parent, const ControlRecord& record, ControlEventSink& events) {
     RegisterOnce(kPictureButtonClass, PictureButtonProc, CursorOf(record));
-    auto* state = new PictureButtonState();
+    auto state = std::make_unique<PictureButtonState>();
     state->id = record.id;
     state->pictures = record.pictures;
     state->transparent = record.transparentColour;
     state->events = &events;
     return CreateStatefulChild(kPictureButtonClass, BorderExStyle(record.border), 0, parent, record.left,
-                               record.top, record.width, record.height, state);
+                               record.top, record.width, record.height, std::move(state));
 }

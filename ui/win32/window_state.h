@@ -3,12 +3,24 @@
 // WM_NCCREATE and deleted at WM_NCDESTROY.
 #include <windows.h>
 
+#include <memory>
+
 #include "ui/win32/gdi.h"
+
+// What CreateWindowEx carries to WM_NCCREATE: the state, and whether the window took it. A
+// creation that fails before that message leaves the state with its creator.
+struct StateHandover {
+    void* state;
+    bool taken;
+};
 
 template <typename State>
 State* AttachedState(HWND window, UINT message, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* state = static_cast<State*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* handover =
+            static_cast<StateHandover*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* state = static_cast<State*>(handover->state);
+        handover->taken = true;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
         CountWindowCreated();
         return state;
@@ -38,11 +50,15 @@ inline void RegisterOnce(const wchar_t* name, WNDPROC procedure, LPCWSTR cursor)
     RegisterClassExW(&windowClass);
 }
 
-// Creates a hidden child of a registered class that owns the state from WM_NCCREATE on (a window
-// that fails after that point is destroyed, and WM_NCDESTROY frees the state).
+// Creates a hidden child of a registered class. The window owns the state from WM_NCCREATE on
+// (a window that fails after that is destroyed, and WM_NCDESTROY frees the state); before
+// that, the state is freed here.
 template <typename State>
 HWND CreateStatefulChild(const wchar_t* className, DWORD exStyle, DWORD style, HWND parent, int left, int top,
-                         int width, int height, State* state) {
-    return CreateWindowExW(exStyle, className, L"", WS_CHILD | style, left, top, width, height, parent,
-                           nullptr, GetModuleHandleW(nullptr), state);
+                         int width, int height, std::unique_ptr<State> state) {
+    StateHandover handover{state.get(), false};
+    HWND window = CreateWindowExW(exStyle, className, L"", WS_CHILD | style, left, top, width, height, parent,
+                                  nullptr, GetModuleHandleW(nullptr), &handover);
+    if (handover.taken) (void)state.release();  // the window has it, alive or already freed
+    return window;
 }
