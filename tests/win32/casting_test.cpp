@@ -129,8 +129,12 @@ TEST_F(Casting, AbcWithFirstDraw40CastsHexagram42AndShowsItsFigureAndDescription
     Type(question, L"abc");
     ASSERT_EQ(TextOf(ControlId::编辑框占卜内容), L"abc");
 
+    const LiveObjectCounts before = LiveObjects();
     SendMessageW(button, BM_CLICK, 0, 0);  // returns when the casting has finished
     Pump();
+    // A casting leaves the layer's GDI and USER objects where they were.
+    EXPECT_EQ(LiveObjects().gdi, before.gdi);
+    EXPECT_EQ(LiveObjects().user, before.user);
 
     // Exactly one clock seeding, at the clock's tick count.
     EXPECT_EQ(ClockSeedCounter, counter + ((clock.ticks + counter) & 0xFF) + 100);
