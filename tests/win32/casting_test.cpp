@@ -145,6 +145,7 @@ TEST_F(Casting, AbcWithFirstDraw40CastsHexagram42AndShowsItsFigureAndDescription
     EXPECT_EQ(description.rfind(L"第42卦 风雷益", 0), 0u) << "the description opens with its heading";
     EXPECT_EQ(TextOf(ControlId::按钮推演), kShowing);
     EXPECT_TRUE(IsWindowEnabled(button));
+    EXPECT_EQ(GetFocus(), button) << "the clicked button has the keyboard again once enabled";
     EXPECT_EQ(TextOf(ControlId::编辑框占卜内容), L"abc");
 
     // A repaint copies from the retained image: the figure comes back unchanged.

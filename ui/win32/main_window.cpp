@@ -400,7 +400,17 @@ void MainWindow::SetCaption(ControlId button, const Text& caption) {
 }
 
 void MainWindow::SetEnabled(ControlId control, bool enabled) {
-    if (HWND window = Control(control)) EnableWindow(window, enabled ? TRUE : FALSE);
+    HWND window = Control(control);
+    if (!window) return;
+    // Disabling the focused control leaves no control with the focus (the casting button while
+    // a figure grows). When it comes back and nothing else took the focus meanwhile, it gets
+    // the focus again, so the keyboard keeps working.
+    const bool hadFocus = !enabled && GetFocus() == window;
+    if (hadFocus) lastFocus_ = window;
+    EnableWindow(window, enabled ? TRUE : FALSE);
+    if (enabled && lastFocus_ == window && GetFocus() == nullptr && GetActiveWindow() == window_) {
+        SetFocus(window);
+    }
 }
 
 void MainWindow::Focus(ControlId control) {
