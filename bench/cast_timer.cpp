@@ -157,14 +157,12 @@ void Close(Program& program) {
     program = Program{};
 }
 
-// The description box's first character. Sent with a time-out: during a casting the program
+// The length of the description box's text. Sent with a time-out: during a casting the program
 // answers between its 10 ms slices.
-wchar_t DescriptionStart(const Program& program) {
-    wchar_t text[4] = {};
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutW(program.description, WM_GETTEXT, 4, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        1000, &copied);
-    return text[0];
+DWORD_PTR DescriptionLength(const Program& program) {
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(program.description, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 1000, &length);
+    return length;
 }
 
 // One casting: seconds from the click to the description's arrival.
@@ -175,7 +173,8 @@ double Cast(const Program& program) {
     const LARGE_INTEGER click = Now();
     // Posted: the casting runs inside the click, and a sent click would hold this side for it.
     PostMessageW(program.button, BM_CLICK, 0, 0);
-    while (DescriptionStart(program) != L'第') {
+    // Any text at all is the description: the first hexagram's opens with spaces, not "第".
+    while (DescriptionLength(program) == 0) {
         if (SecondsSince(click) > 120) Fail("no description two minutes after the click");
         Sleep(kPollMs);
     }
