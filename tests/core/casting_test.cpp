@@ -7,6 +7,7 @@
 
 #include "core/hexagram_tables.h"
 #include "core/system_texts.h"
+#include "fixed_clock.h"
 
 namespace {
 
@@ -36,15 +37,6 @@ class RecordingWindow : public CastingWindow {
 
   private:
     Text question_;
-};
-
-class FixedClock : public TickClock {
-  public:
-    explicit FixedClock(std::uint32_t tick) : tick_(tick) {}
-    std::uint32_t TickCount() override { return tick_; }
-
-  private:
-    std::uint32_t tick_;
 };
 
 class CastingTest : public testing::Test {

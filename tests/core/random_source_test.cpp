@@ -5,16 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "fixed_clock.h"
+
 namespace {
-
-class FixedClock : public TickClock {
-  public:
-    explicit FixedClock(std::uint32_t tick) : tick_(tick) {}
-    std::uint32_t TickCount() override { return tick_; }
-
-  private:
-    std::uint32_t tick_;
-};
 
 class RandomSourceTest : public testing::Test {
   protected:
