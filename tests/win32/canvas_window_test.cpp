@@ -1,6 +1,5 @@
 // The canvas keeps what was drawn in its own image: covering it, uncovering it and repainting it
 // show the same pixels.
-#include "ui/win32/canvas_window.h"
 #include "screen_input.h"
 #include "window_fixture.h"
 
@@ -11,8 +10,7 @@ class CanvasOnScreen : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         handle_ = Control(ControlId::画板);
-        // The canvas window carries its object, as every self-drawn window carries its state.
-        canvas_ = reinterpret_cast<CanvasWindow*>(GetWindowLongPtrW(handle_, GWLP_USERDATA));
+        canvas_ = window->FigureCanvas();
         ASSERT_NE(canvas_, nullptr);
         origin_ = ScreenPoint(handle_, 0, 0);
     }
@@ -33,7 +31,7 @@ class CanvasOnScreen : public WindowTest {
     }
 
     HWND handle_ = nullptr;
-    CanvasWindow* canvas_ = nullptr;
+    Canvas* canvas_ = nullptr;
     POINT origin_{};
 };
 

@@ -30,6 +30,8 @@ class MainWindow : public MainWindowControls,
     bool Exists() const { return window_ != nullptr && IsWindow(window_); }
     HWND Handle() const { return window_; }
     HWND Control(ControlId id) const { return controls_[Index(id)]; }
+    // The canvas the figure is drawn on; null once the window is gone.
+    Canvas* FigureCanvas() const { return canvas_; }
     // Set when the window is destroyed; a growing figure stops on it.
     const std::int32_t& ClosedFlag() const { return closed_; }
 
