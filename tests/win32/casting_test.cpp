@@ -6,6 +6,7 @@
 
 #include "core/casting.h"
 #include "core/random_source.h"
+#include "screen_input.h"
 #include "window_fixture.h"
 
 namespace {
@@ -32,25 +33,7 @@ CanvasPixels ReadCanvas(HWND canvas) {
     result.width = client.right;
     result.height = client.bottom;
     HDC screen = GetDC(canvas);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = result.width;
-    info.bmiHeader.biHeight = -result.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, result.width, result.height, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* p = static_cast<const DWORD*>(bits);
-    for (int i = 0; i < result.width * result.height; ++i) {
-        result.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
-    }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    result.pixels = CopyPixels(screen, 0, 0, result.width, result.height);
     ReleaseDC(canvas, screen);
     return result;
 }

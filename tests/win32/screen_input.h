@@ -6,6 +6,33 @@
 #include <cstdint>
 #include <vector>
 
+// Copies a rectangle of a device context into 0x00BBGGRR pixels, row by row from the top.
+inline std::vector<COLORREF> CopyPixels(HDC source, int left, int top, int width, int height) {
+    HDC memory = CreateCompatibleDC(source);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, source, left, top, SRCCOPY);
+    GdiFlush();
+    std::vector<COLORREF> pixels(static_cast<std::size_t>(width * height));
+    const auto* dib = static_cast<const std::uint32_t*>(bits);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t p = dib[i];  // 0x00RRGGBB
+        pixels[i] = ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return pixels;
+}
+
 // The pixels of a screen rectangle, as the screen shows them now (0x00BBGGRR).
 class ScreenShot {
   public:
@@ -13,30 +40,9 @@ class ScreenShot {
         : left_(screen.left),
           top_(screen.top),
           width_(screen.right - screen.left),
-          height_(screen.bottom - screen.top),
-          pixels_(static_cast<std::size_t>(width_ * height_)) {
+          height_(screen.bottom - screen.top) {
         HDC screenDc = GetDC(nullptr);
-        HDC memory = CreateCompatibleDC(screenDc);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width_;
-        info.bmiHeader.biHeight = -height_;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width_, height_, screenDc, left_, top_, SRCCOPY);
-        GdiFlush();
-        const auto* dib = static_cast<const std::uint32_t*>(bits);
-        for (std::size_t i = 0; i < pixels_.size(); ++i) {
-            const std::uint32_t p = dib[i];  // 0x00RRGGBB
-            pixels_[i] = ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-        }
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
+        pixels_ = CopyPixels(screenDc, left_, top_, width_, height_);
         ReleaseDC(nullptr, screenDc);
     }
 
