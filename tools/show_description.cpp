@@ -1,7 +1,5 @@
 // show_description N: prints the built-in description of hexagram N (1 to 64) in UTF-8, so the
 // GBK text can be read and checked on a terminal.
-#include <iconv.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "core/hexagram_tables.h"
+#include "tools/gbk_to_utf8.h"
 
 namespace {
 
@@ -34,30 +33,6 @@ bool ParseIndex(const char* argument, int& index) {
         return false;
     }
     index = static_cast<int>(value);
-    return true;
-}
-
-// On failure errno tells why (EILSEQ or EINVAL for bytes that are not GBK).
-bool GbkToUtf8(const Text& gbk, std::string& utf8) {
-    iconv_t converter = iconv_open("UTF-8", "GBK");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        return false;
-    }
-    std::string input = gbk;
-    char* in = input.data();
-    std::size_t inLeft = input.size();
-    // A GBK character is at most two bytes and becomes at most three bytes of UTF-8.
-    utf8.assign(input.size() * 2 + 4, '\0');
-    char* out = utf8.data();
-    std::size_t outLeft = utf8.size();
-    const std::size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-    const int error = errno;
-    iconv_close(converter);
-    if (result == static_cast<std::size_t>(-1)) {
-        errno = error;
-        return false;
-    }
-    utf8.resize(utf8.size() - outLeft);
     return true;
 }
 
