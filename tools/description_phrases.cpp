@@ -76,13 +76,15 @@ Text Prose(Text line) {
     for (const char* label : {"象曰：", "事业：", "经商：", "求名：", "外出：", "婚恋：", "决策："}) {
         if (StartsWith(line, label)) return line.substr(Text(label).size());
     }
+    // "这个卦是同卦" or "这个卦是异卦", then the trigram statement and "相叠" in either order.
     const Text structureLead = "这个卦是";
-    const Text stacked = "相叠";
     if (StartsWith(line, structureLead)) {
-        // "这个卦是同卦" or "这个卦是异卦", the trigram statement and "相叠" in either order.
         line.erase(0, structureLead.size() + Text("异卦").size());
-        const std::size_t at = line.find(stacked);
-        if (at != Text::npos) line.erase(at, stacked.size());
+        const Text stacked = "相叠";
+        if (StartsWith(line, stacked)) line.erase(0, stacked.size());
+        const Text statementShape = "（下乾上乾）";  // five double-byte characters
+        if (StartsWith(line, "（下")) line.erase(0, statementShape.size());
+        if (StartsWith(line, stacked)) line.erase(0, stacked.size());
     }
     return line;
 }
