@@ -34,6 +34,7 @@ std::vector<ControlRecord> MakeControlRecords() {
 
     ControlRecord header = Record(ControlId::图片框1, "图片框1", ControlKind::PictureBox, 0, 0, 1000, 90);
     header.backColour = kWhite;
+    header.readerName = "溪篁软件";
     records.push_back(header);
 
     ControlRecord timer =
@@ -53,6 +54,7 @@ std::vector<ControlRecord> MakeControlRecords() {
     banner.pictures.normal = PictureId::Banner;
     banner.pictures.hover = PictureId::BannerHover;
     banner.transparentColour = kRed;
+    banner.readerName = "溪篁软件官网";
     banner.events = {{Event::Clicked, Handler::OpenHomePage}, {Event::RightButtonDown, Handler::StopMarquee}};
     records.push_back(banner);
 
@@ -73,6 +75,7 @@ std::vector<ControlRecord> MakeControlRecords() {
     globe.pictures.normal = PictureId::Globe;
     globe.pictures.hover = PictureId::GlobeHover;
     globe.transparentColour = 0x000000;
+    globe.readerName = "软件主页";
     globe.events = {{Event::Clicked, Handler::OpenLinkAddress}};
     records.push_back(globe);
 
@@ -81,6 +84,8 @@ std::vector<ControlRecord> MakeControlRecords() {
     canvas.backColour = 0x606060;
     canvas.penColour = 0x000000;
     canvas.brushColour = kWhite;
+    canvas.readerName = "卦象";
+    canvas.growingName = "卦象：正在推演";
     records.push_back(canvas);
 
     ControlRecord description =

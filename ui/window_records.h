@@ -69,6 +69,10 @@ struct ControlRecord {
     Colour backColour = kDefaultColour;
     FontSetting font;
     Text text;  // caption, label text or initial text
+    // What a screen reader calls a control that shows no caption; the canvas is so called
+    // until a figure is cast on it, and by growingName while one grows.
+    Text readerName;
+    Text growingName;
     bool wordWrap = false;
     PictureSet pictures;
     Colour transparentColour = kDefaultColour;
