@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "ui/reader_names.h"
+#include "ui/win32/accessible_control.h"
+#include "ui/win32/text_codec.h"
 #include "ui/win32/window_state.h"
 
 namespace {
@@ -11,7 +14,9 @@ const wchar_t kCanvasClass[] = L"XihuangCanvas";
 }  // namespace
 
 CanvasWindow::CanvasWindow(const ControlRecord& record)
-    : background_(record.backColour),
+    : record_(record),
+      traits_(TraitsOf(record)),
+      background_(record.backColour),
       penColour_(record.penColour),
       brushColour_(record.brushColour),
       pen_(CreatePen(PS_SOLID, 0, record.penColour)),
@@ -26,9 +31,9 @@ CanvasWindow* CanvasWindow::Create(HWND parent, const ControlRecord& record) {
     RegisterOnce(kCanvasClass, WindowProc, IDC_ARROW);
     std::unique_ptr<CanvasWindow> canvas(new CanvasWindow(record));
     CanvasWindow* created = canvas.get();
-    HWND window =
-        CreateStatefulChild(kCanvasClass, 0, record.border == BorderStyle::Line ? WS_BORDER : 0, parent,
-                            record.left, record.top, record.width, record.height, std::move(canvas));
+    HWND window = CreateStatefulChild(kCanvasClass, 0, record.border == BorderStyle::Line ? WS_BORDER : 0,
+                                      parent, record.left, record.top, record.width, record.height,
+                                      std::move(canvas), GbkToWide(ReaderNameOf(record)).c_str());
     return window ? created : nullptr;
 }
 
@@ -92,6 +97,22 @@ void CanvasWindow::DrawRectangle(std::int32_t left, std::int32_t top, std::int32
     Draw(screen.Get(), left, top, right, bottom);
 }
 
+void CanvasWindow::FigureGrowing(const Text& pattern) {
+    pattern_ = pattern;
+    lineWords_.clear();
+    Rename(FigureStage::Growing, Text());
+}
+
+void CanvasWindow::FigureCast(const Text& description) {
+    lineWords_ = GbkToWide(FigureLineWords(pattern_));
+    Rename(FigureStage::Cast, description);
+}
+
+void CanvasWindow::Rename(FigureStage stage, const Text& description) {
+    // The window text is the name; setting it tells readers the name changed.
+    SetWindowTextW(window_, GbkToWide(FigureName(record_, stage, description)).c_str());
+}
+
 void CanvasWindow::OnPaint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
@@ -104,6 +125,8 @@ void CanvasWindow::OnPaint() {
 LRESULT CALLBACK CanvasWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CanvasWindow* canvas = AttachedState<CanvasWindow>(window, message, lParam);
     if (!canvas) return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT answer = 0;
+    if (AnswerSelfDrawnMessage(window, message, wParam, lParam, canvas->traits_, answer)) return answer;
     switch (message) {
         case WM_CREATE:
             // Only now does the client area have its size inside the border.
@@ -114,6 +137,8 @@ LRESULT CALLBACK CanvasWindow::WindowProc(HWND window, UINT message, WPARAM wPar
             return 0;
         case WM_ERASEBKGND:
             return 1;  // the paint copies every pixel from the image
+        case kReaderDescriptionMessage:
+            return reinterpret_cast<LRESULT>(canvas->lineWords_.c_str());
         case WM_NCDESTROY:
             DetachState(window, canvas);
             return DefWindowProcW(window, message, wParam, lParam);

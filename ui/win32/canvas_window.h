@@ -4,8 +4,11 @@
 // figure survives being covered and uncovered.
 #include <windows.h>
 
+#include <string>
+
 #include "figure/canvas.h"
 #include "ui/win32/gdi.h"
+#include "ui/win32/self_drawn.h"
 #include "ui/window_records.h"
 
 class CanvasWindow : public Canvas {
@@ -25,15 +28,26 @@ class CanvasWindow : public Canvas {
     void SetBrushColour(Colour colour) override;
     void DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
 
+    // What a screen reader hears of the figure: its name says a casting is under way while the
+    // figure of `pattern` grows; once cast, it names the hexagram by the description's heading
+    // and the description lists the lines.
+    void FigureGrowing(const Text& pattern);
+    void FigureCast(const Text& description);
+
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   private:
     explicit CanvasWindow(const ControlRecord& record);
     void OnCreate(HWND window);
     void OnPaint();
+    void Rename(FigureStage stage, const Text& description);
     void Draw(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 
     HWND window_ = nullptr;
+    const ControlRecord& record_;
+    SelfDrawnTraits traits_;
+    Text pattern_;
+    std::wstring lineWords_;  // empty until a figure is complete
     Colour background_;
     Colour penColour_;
     Colour brushColour_;

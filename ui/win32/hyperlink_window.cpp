@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ui/hyperlink_box.h"
+#include "ui/win32/accessible_control.h"
+#include "ui/win32/contrast_colours.h"
 #include "ui/win32/self_drawn.h"
 #include "ui/win32/text_codec.h"
 #include "ui/win32/window_state.h"
@@ -13,13 +15,12 @@ namespace {
 const wchar_t kHyperlinkClass[] = L"XihuangHyperlink";
 
 struct HyperlinkState {
-    std::wstring caption;
     LinkKind kind = LinkKind::Web;
     Text webAddress;
     Text emailAddress;
     LinkColours colours{0, 0, 0};
     Colour background = kDefaultColour;
-    Font font;
+    SelfDrawnTraits traits;
     Shell* shell = nullptr;
     bool hover = false;
     bool visited = false;
@@ -28,13 +29,18 @@ struct HyperlinkState {
 void Paint(HWND window, const HyperlinkState& state) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    RECT client = FillClient(window, dc, state.background);
+    // Under high contrast the link takes the system's link colour, and while hovered the
+    // selection's colours, so the hover still shows.
+    const bool hoverHighlight = state.hover && HighContrastOn();
+    RECT client = PaintBackground(
+        window, dc, ShownColour(state.background, hoverHighlight ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     // An empty caption shows the address instead.
-    const std::wstring text = state.caption.empty() ? GbkToWide(state.webAddress) : state.caption;
-    SelectionGuard font(
-        dc, state.font ? static_cast<HGDIOBJ>(state.font.Get()) : GetStockObject(DEFAULT_GUI_FONT));
+    const std::wstring caption = CaptionOf(window);
+    const std::wstring text = caption.empty() ? GbkToWide(state.webAddress) : caption;
+    SelectionGuard font(dc, state.traits.DrawingFont());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, PaintColour(HyperlinkTextColour(state.colours, state.hover, state.visited)));
+    SetTextColor(dc, ShownColour(HyperlinkTextColour(state.colours, state.hover, state.visited),
+                                 hoverHighlight ? COLOR_HIGHLIGHTTEXT : COLOR_HOTLIGHT));
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
     EndPaint(window, &paint);
@@ -51,9 +57,20 @@ void SetHover(HWND window, HyperlinkState& state, bool hover) {
     InvalidateRect(window, nullptr, FALSE);
 }
 
+// What pressing the box does, and what a reader's default action does: open the link.
+void Open(HWND window, HyperlinkState& state) {
+    const Text target = HyperlinkTarget(state.kind, state.webAddress, state.emailAddress);
+    if (OpenHyperlink(*state.shell, target) && IsWindow(window)) {
+        state.visited = true;
+        InvalidateRect(window, nullptr, FALSE);
+    }
+}
+
 LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     HyperlinkState* state = AttachedState<HyperlinkState>(window, message, lParam);
     if (!state) return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT answer = 0;
+    if (AnswerSelfDrawnMessage(window, message, wParam, lParam, state->traits, answer)) return answer;
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
@@ -75,13 +92,12 @@ LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM 
                 SetHover(window, *state, false);
                 return 0;
             }
-            const Text target = HyperlinkTarget(state->kind, state->webAddress, state->emailAddress);
-            if (OpenHyperlink(*state->shell, target) && IsWindow(window)) {
-                state->visited = true;
-                InvalidateRect(window, nullptr, FALSE);
-            }
+            Open(window, *state);
             return 0;
         }
+        case kReaderActionMessage:
+            Open(window, *state);
+            return 0;
         case WM_NCDESTROY:
             DetachState(window, state);
             break;
@@ -94,19 +110,16 @@ LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 HWND CreateHyperlinkWindow(HWND parent, const ControlRecord& record, Shell& shell) {
     RegisterOnce(kHyperlinkClass, HyperlinkProc, CursorOf(record));
     auto state = std::make_unique<HyperlinkState>();
-    state->caption = GbkToWide(record.text);
     state->kind = record.linkKind;
     state->webAddress = record.webAddress;
     state->emailAddress = record.emailAddress;
     state->colours = record.linkColours;
     state->background = record.backColour;
     state->shell = &shell;
-    if (!record.font.face.empty()) {
-        state->font = CreateControlFont(GbkToWide(record.font.face).c_str(), record.font.height,
-                                        record.font.weight, false);
-    }
+    state->traits = TraitsOf(record);
     return CreateStatefulChild(kHyperlinkClass, BorderExStyle(record.border), 0, parent, record.left,
-                               record.top, record.width, record.height, std::move(state));
+                               record.top, record.width, record.height, std::move(state),
+                               GbkToWide(ReaderNameOf(record)).c_str());
 }
 
 Text HyperlinkWebAddress(HWND hyperlink) {

@@ -1,6 +1,7 @@
 #include "ui/win32/main_window.h"
 
 #include "figure/figure.h"
+#include "ui/win32/contrast_colours.h"
 #include "ui/win32/self_drawn.h"
 #include "ui/win32/text_codec.h"
 #include "ui/window_events.h"
@@ -286,9 +287,9 @@ LRESULT MainWindow::OnEditColours(HDC dc, HWND edit) {
     const int dialogId = GetDlgCtrlID(edit);
     if (!IsControlId(dialogId)) return 0;
     const std::size_t index = Index(IdOfControl(dialogId));
-    SetTextColor(dc, PaintColour(textColours_[index]));
-    SetBkColor(dc, PaintColour(RecordOf(IdOfControl(dialogId)).backColour));
-    return reinterpret_cast<LRESULT>(backgrounds_[index].Get());
+    SetTextColor(dc, ShownColour(textColours_[index], COLOR_WINDOWTEXT));
+    SetBkColor(dc, ShownColour(RecordOf(IdOfControl(dialogId)).backColour, COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(ShownBrush(backgrounds_[index].Get(), COLOR_WINDOW));
 }
 
 void MainWindow::OnDestroy() {
@@ -331,6 +332,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_SIZE:
             if (wParam == SIZE_RESTORED && GetActiveWindow() == window_) RestoreFocus();
+            break;
+        case WM_SETTINGCHANGE:
+        case WM_SYSCOLORCHANGE:
+            FollowSystemColours(window_);  // a high-contrast scheme may have come or gone
             break;
         case WM_DESTROY:
             OnDestroy();
@@ -484,6 +489,7 @@ void MainWindow::SetCastButtonCaption(const Text& caption) {
 
 void MainWindow::WriteDescription(const Text& description) {
     WriteText(ControlId::编辑框卦象描述, description);
+    if (canvas_) canvas_->FigureCast(description);
 }
 
 void MainWindow::FocusQuestionBox() {
@@ -493,6 +499,7 @@ void MainWindow::FocusQuestionBox() {
 bool MainWindow::DrawFigure(const Text& pattern) {
     if (!canvas_ || closed_) return false;
     FineTimerResolution resolution;
+    canvas_->FigureGrowing(pattern);
     pump_.StartFigure();
     return DrawHexagramFigure(pattern, *canvas_, pump_, closed_);
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "ui/picture_button.h"
+#include "ui/win32/accessible_control.h"
 #include "ui/win32/self_drawn.h"
+#include "ui/win32/text_codec.h"
 #include "ui/win32/window_state.h"
 
 namespace {
@@ -41,6 +43,7 @@ struct PictureButtonState {
     PictureButtonPointer pointer;
     PictureId shown = PictureId::None;
     bool releasingCapture = false;
+    SelfDrawnTraits traits;
 };
 
 bool Enabled(HWND window) {
@@ -125,6 +128,8 @@ void RecheckPointer(HWND window, PictureButtonState& state) {
 LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     PictureButtonState* state = AttachedState<PictureButtonState>(window, message, lParam);
     if (!state) return DefWindowProcW(window, message, wParam, lParam);
+    LRESULT answer = 0;
+    if (AnswerSelfDrawnMessage(window, message, wParam, lParam, state->traits, answer)) return answer;
     switch (message) {
         case WM_CREATE:
             ShowPicture(window, *state);
@@ -161,6 +166,10 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
                 RecheckPointer(window, *state);
             }
             break;
+        case kReaderActionMessage:
+            // A reader's default action is a click, as long as the button takes clicks.
+            if (Enabled(window)) state->events->Raise(state->id, Event::Clicked);
+            return 0;
         case WM_ENABLE:
             ShowPicture(window, *state);
             InvalidateRect(window, nullptr, FALSE);
@@ -181,6 +190,8 @@ HWND CreatePictureButtonWindow(HWND parent, const ControlRecord& record, Control
     state->pictures = record.pictures;
     state->transparent = record.transparentColour;
     state->events = &events;
+    state->traits = TraitsOf(record);
     return CreateStatefulChild(kPictureButtonClass, BorderExStyle(record.border), 0, parent, record.left,
-                               record.top, record.width, record.height, std::move(state));
+                               record.top, record.width, record.height, std::move(state),
+                               GbkToWide(ReaderNameOf(record)).c_str());
 }

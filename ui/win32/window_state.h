@@ -50,15 +50,15 @@ inline void RegisterOnce(const wchar_t* name, WNDPROC procedure, LPCWSTR cursor)
     RegisterClassExW(&windowClass);
 }
 
-// Creates a hidden child of a registered class. The window owns the state from WM_NCCREATE on
-// (a window that fails after that is destroyed, and WM_NCDESTROY frees the state); before
+// Creates a hidden child of a registered class, its window text set. The window owns the state from
+// WM_NCCREATE on (a window that fails after that is destroyed, and WM_NCDESTROY frees the state); before
 // that, the state is freed here.
 template <typename State>
 HWND CreateStatefulChild(const wchar_t* className, DWORD exStyle, DWORD style, HWND parent, int left, int top,
-                         int width, int height, std::unique_ptr<State> state) {
+                         int width, int height, std::unique_ptr<State> state, const wchar_t* text = L"") {
     StateHandover handover{state.get(), false};
-    HWND window = CreateWindowExW(exStyle, className, L"", WS_CHILD | style, left, top, width, height, parent,
-                                  nullptr, GetModuleHandleW(nullptr), &handover);
+    HWND window = CreateWindowExW(exStyle, className, text, WS_CHILD | style, left, top, width, height,
+                                  parent, nullptr, GetModuleHandleW(nullptr), &handover);
     if (handover.taken) (void)state.release();  // the window has it, alive or already freed
     return window;
 }

@@ -1,0 +1,15 @@
+#pragma once
+// What a self-drawn control tells a screen reader through WM_GETOBJECT: the system's standard
+// description of its client area, with the control's own role and, where it has them, a
+// description and a default action. Everything else stays as the system describes it.
+#include <windows.h>
+
+#include "ui/reader_names.h"
+
+// Sent to the control for its description: returns a const wchar_t* it keeps, or null for none.
+constexpr UINT kReaderDescriptionMessage = WM_USER + 0x200;
+// Posted to a link for its default action: it then does what a click does.
+constexpr UINT kReaderActionMessage = WM_USER + 0x201;
+
+// Answers WM_GETOBJECT: an object for the client area, DefWindowProc for any other.
+LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, ReaderRole role);
