@@ -9,6 +9,7 @@
 #include "core/casting.h"
 #include "core/random_source.h"
 #include "screen_input.h"
+#include "tools/reader_tree.h"
 #include "ui/maker.h"
 #include "ui/reader_names.h"
 #include "ui/win32/text_codec.h"
@@ -294,6 +295,48 @@ TEST_F(ScreenReader, TheCanvasNamesTheCastingUnderWayThenTheHexagramAndListsItsL
         EXPECT_EQ(lines[line * 2], pattern[line] == '1' ? L'阳' : L'阴') << line;
     }
     EXPECT_EQ(TextOf(ControlId::画板), heading) << "the name is the canvas's window text";
+}
+
+std::wstring RoleWord(DWORD role) {
+    wchar_t text[128] = L"";
+    GetRoleTextW(role, text, 128);
+    return text;
+}
+
+TEST_F(ScreenReader, TheReadersViewMeetsTheWindowAndItsTenWindowedControlsInStackingOrder) {
+    struct Expected {
+        int depth;
+        DWORD role;  // 0: the system's own control, whose role is the system's business
+        std::wstring name;
+    };
+    const std::wstring instruction = TextOf(ControlId::标签1);
+    const Expected expected[] = {
+        {0, ROLE_SYSTEM_CLIENT, L"溪篁·筮澜 v1.0.0.0 - 诚心所至，窍自神来"},
+        {1, ROLE_SYSTEM_GROUPING, L"溪篁软件"},
+        {2, ROLE_SYSTEM_SEPARATOR, L""},
+        {2, ROLE_SYSTEM_LINK, L"溪篁软件官网"},
+        {2, ROLE_SYSTEM_LINK, L"软件主页"},
+        {2, ROLE_SYSTEM_LINK, L"软件主页"},
+        {1, ROLE_SYSTEM_GRAPHIC, L"卦象"},
+        {1, 0, L""},
+        {1, 0, L"开始推演 >>>"},
+        {1, 0, L""},
+        {1, ROLE_SYSTEM_STATICTEXT, instruction},
+    };
+    const std::vector<ReaderLine> lines = WalkReaderTree(window->Handle());
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(FormatReaderLine(lines[i]).c_str());
+        EXPECT_EQ(lines[i].depth, expected[i].depth);
+        if (expected[i].role) {
+            EXPECT_EQ(lines[i].role, RoleWord(expected[i].role));
+        }
+        if (expected[i].role != 0 || !expected[i].name.empty()) {
+            EXPECT_EQ(lines[i].name, expected[i].name);
+        }
+    }
+    EXPECT_EQ(lines[3].defaultAction, L"跳转");
+    EXPECT_NE(FormatReaderLine(lines[3]).find(L"link \"溪篁软件官网\""), std::wstring::npos);
 }
 
 }  // namespace
