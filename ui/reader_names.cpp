@@ -48,12 +48,12 @@ ReaderRole ReaderRoleOf(const ControlRecord& record) {
 
 Text ReaderNameOf(const ControlRecord& record) {
     switch (record.kind) {
-        case ControlKind::PictureBox:
-        case ControlKind::PictureButton:
-        case ControlKind::Canvas:
-            return record.readerName;
-        default:
+        case ControlKind::Label:
+        case ControlKind::HyperlinkBox:
+        case ControlKind::Button:
             return record.text;
+        default:
+            return record.readerName;
     }
 }
 

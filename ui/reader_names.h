@@ -9,8 +9,9 @@ enum class ReaderRole { Standard, Link, StaticText, Separator, Graphic, Grouping
 
 ReaderRole ReaderRoleOf(const ControlRecord& record);
 
-// The window text a control carries: its caption where it shows one, otherwise its reader's
-// name from the record.
+// The name a reader gives a control: the caption of a label, a link or a button (the window
+// text they start with), otherwise the reader's name from the record. A self-drawn control that
+// shows no caption carries this name as its window text.
 Text ReaderNameOf(const ControlRecord& record);
 
 // What a link says its default action is.

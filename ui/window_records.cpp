@@ -96,6 +96,7 @@ std::vector<ControlRecord> MakeControlRecords() {
     description.textColour = 0xFF0090;
     description.backColour = kWhite;
     description.font = {"宋体", -16, 400};
+    description.readerName = "卦象描述";
     description.text =
         "伏羲先天八卦，文王后天八卦，八八推演为六十四卦。\r\n\r\n"
         "每挂均有卦象以及具体描述，视乎你的问题而有意义差别，自行领会。\r\n\r\n"
@@ -117,6 +118,7 @@ std::vector<ControlRecord> MakeControlRecords() {
     question.textColour = 0x000000;
     question.backColour = kWhite;
     question.font = {"宋体", -19, 700};
+    question.readerName = "占卜内容";
     question.events = {{Event::TextChanged, Handler::QuestionTextChanged},
                        {Event::GotFocus, Handler::QuestionGotFocus},
                        {Event::LostFocus, Handler::QuestionLostFocus}};

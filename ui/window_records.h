@@ -69,8 +69,9 @@ struct ControlRecord {
     Colour backColour = kDefaultColour;
     FontSetting font;
     Text text;  // caption, label text or initial text
-    // What a screen reader calls a control that shows no caption; the canvas is so called
-    // until a figure is cast on it, and by growingName while one grows.
+    // What a screen reader calls a control whose window text is no caption (a picture, an edit
+    // box's content); the canvas is so called until a figure is cast on it, and by growingName
+    // while one grows.
     Text readerName;
     Text growingName;
     bool wordWrap = false;

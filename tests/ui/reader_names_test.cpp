@@ -36,6 +36,10 @@ TEST(ReaderNames, CaptionsNameTheirControlsAndThePicturesAreNamedByWhatTheyOpen)
     EXPECT_EQ(ReaderNameOf(RecordOf(ControlId::标签1)), RecordOf(ControlId::标签1).text);
     EXPECT_EQ(ReaderNameOf(RecordOf(ControlId::标签10)), "");
     EXPECT_EQ(ReaderNameOf(RecordOf(ControlId::画板)), "卦象");
+    // An edit box's text is its content, so it is named by what it is for.
+    EXPECT_EQ(ReaderNameOf(RecordOf(ControlId::编辑框占卜内容)), "占卜内容");
+    EXPECT_EQ(ReaderNameOf(RecordOf(ControlId::编辑框卦象描述)), "卦象描述");
+    EXPECT_EQ(ReaderNameOf(RecordOf(ControlId::按钮推演)), "开始推演 >>>");
 }
 
 TEST(ReaderNames, TheFigureIsNamedBeforeDuringAndAfterACasting) {

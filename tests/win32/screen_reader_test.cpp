@@ -182,6 +182,10 @@ TEST_F(ScreenReader, EveryControlHasItsRoleNameAndDefaultActionThroughOleacc) {
         {ControlId::图片软件主页, ROLE_SYSTEM_LINK, L"软件主页", L"跳转"},
         {ControlId::画板, ROLE_SYSTEM_GRAPHIC, L"卦象", L""},
         {ControlId::标签1, ROLE_SYSTEM_STATICTEXT, instruction.c_str(), L""},
+        // The edit boxes keep the system's object, named for what they hold, since their text
+        // is their content.
+        {ControlId::编辑框占卜内容, ROLE_SYSTEM_TEXT, L"占卜内容", L""},
+        {ControlId::编辑框卦象描述, ROLE_SYSTEM_TEXT, L"卦象描述", L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(RecordOf(c.id).name);
@@ -318,9 +322,9 @@ TEST_F(ScreenReader, TheReadersViewMeetsTheWindowAndItsTenWindowedControlsInStac
         {2, ROLE_SYSTEM_LINK, L"软件主页"},
         {2, ROLE_SYSTEM_LINK, L"软件主页"},
         {1, ROLE_SYSTEM_GRAPHIC, L"卦象"},
-        {1, 0, L""},
+        {1, ROLE_SYSTEM_TEXT, L"卦象描述"},
         {1, 0, L"开始推演 >>>"},
-        {1, 0, L""},
+        {1, ROLE_SYSTEM_TEXT, L"占卜内容"},
         {1, ROLE_SYSTEM_STATICTEXT, instruction},
     };
     const std::vector<ReaderLine> lines = WalkReaderTree(window->Handle());

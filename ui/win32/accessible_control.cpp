@@ -51,8 +51,12 @@ std::wstring WindowText(HWND window) {
 // object's, reached through this object so that it stays the one a reader holds.
 class AccessibleControl final : public IAccessible, public IEnumVARIANT, public IOleWindow {
   public:
-    AccessibleControl(HWND window, ReaderRole role, IAccessible* standard)
-        : window_(window), role_(role), standard_(standard) {
+    AccessibleControl(HWND window, ReaderRole role, IAccessible* standard, const std::wstring* name)
+        : window_(window),
+          role_(role),
+          standard_(standard),
+          named_(name != nullptr),
+          name_(name ? *name : L"") {
         if (FAILED(standard_->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&children_)))) {
             children_ = nullptr;
         }
@@ -105,7 +109,7 @@ class AccessibleControl final : public IAccessible, public IEnumVARIANT, public 
     STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
         if (!IsSelf(child)) return standard_->get_accName(child, name);
         if (!IsWindow(window_)) return RPC_E_DISCONNECTED;
-        return ReturnText(WindowText(window_), name);
+        return ReturnText(named_ ? name_ : WindowText(window_), name);
     }
     STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override {
         return standard_->get_accValue(child, value);
@@ -204,20 +208,18 @@ class AccessibleControl final : public IAccessible, public IEnumVARIANT, public 
     ReaderRole role_;
     IAccessible* standard_;
     IEnumVARIANT* children_ = nullptr;
+    bool named_;  // otherwise the window text is the name
+    std::wstring name_;
 };
 
-}  // namespace
-
-LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, ReaderRole role) {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
-        return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
+LRESULT AnswerClientObject(HWND window, WPARAM wParam, ReaderRole role, const std::wstring* name) {
     IAccessible* standard = nullptr;
     if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
                                          reinterpret_cast<void**>(&standard))) ||
         !standard) {
         return 0;  // no object: the reader falls back on what the system knows
     }
-    auto* object = new (std::nothrow) AccessibleControl(window, role, standard);
+    auto* object = new (std::nothrow) AccessibleControl(window, role, standard, name);
     if (!object) {
         standard->Release();
         return 0;
@@ -226,4 +228,17 @@ LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, ReaderRole ro
     const LRESULT result = LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
     object->Release();
     return result;
+}
+
+}  // namespace
+
+LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, ReaderRole role) {
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT)
+        return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
+    return AnswerClientObject(window, wParam, role, nullptr);
+}
+
+LRESULT AnswerNamedObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name) {
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
+    return AnswerClientObject(window, wParam, ReaderRole::Standard, &name);
 }

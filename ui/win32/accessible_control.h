@@ -11,5 +11,13 @@ constexpr UINT kReaderDescriptionMessage = WM_USER + 0x200;
 // Posted to a link for its default action: it then does what a click does.
 constexpr UINT kReaderActionMessage = WM_USER + 0x201;
 
-// Answers WM_GETOBJECT: an object for the client area, DefWindowProc for any other.
+#include <string>
+
+// Answers WM_GETOBJECT: an object for the client area, DefWindowProc for any other. Its name is
+// the window text.
 LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, ReaderRole role);
+
+// For a system control whose window text is its content (an edit box): its standard object for
+// the client area, named `name`. Zero for any other object, which the control's own procedure
+// then answers.
+LRESULT AnswerNamedObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name);

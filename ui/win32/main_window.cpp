@@ -1,6 +1,8 @@
 #include "ui/win32/main_window.h"
 
 #include "figure/figure.h"
+#include "ui/reader_names.h"
+#include "ui/win32/accessible_control.h"
 #include "ui/win32/contrast_colours.h"
 #include "ui/win32/self_drawn.h"
 #include "ui/win32/text_codec.h"
@@ -29,6 +31,14 @@ bool IsControlId(int dialogId) {
 // themselves: a subclass that sees their WM_NCDESTROY.
 LRESULT CALLBACK CountedSystemControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto original = reinterpret_cast<WNDPROC>(GetPropW(window, L"XihuangOriginalProc"));
+    // An edit box's text is its content: readers get its name from the record.
+    if (message == WM_GETOBJECT && IsControlId(GetDlgCtrlID(window))) {
+        const ControlRecord& record = RecordOf(IdOfControl(GetDlgCtrlID(window)));
+        if (record.kind == ControlKind::EditBox) {
+            const LRESULT answer = AnswerNamedObject(window, wParam, lParam, GbkToWide(ReaderNameOf(record)));
+            if (answer) return answer;
+        }
+    }
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         RemovePropW(window, L"XihuangOriginalProc");
