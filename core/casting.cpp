@@ -14,7 +14,26 @@ std::int32_t AverageByteValue(const Text& question) {
     return static_cast<std::int32_t>(sum / question.size());
 }
 
+namespace {
+
+// Marks a casting as under way for as long as it runs, whichever way it ends.
+class UnderwayMark {
+  public:
+    explicit UnderwayMark(bool& underway) : underway_(underway) { underway_ = true; }
+    ~UnderwayMark() { underway_ = false; }
+    UnderwayMark(const UnderwayMark&) = delete;
+    UnderwayMark& operator=(const UnderwayMark&) = delete;
+
+  private:
+    bool& underway_;
+};
+
+}  // namespace
+
 void CastHexagram(CastingWindow& window, TickClock& clock) {
+    if (window.castingUnderway_) return;
+    const UnderwayMark mark(window.castingUnderway_);
+
     const Text question = window.ReadQuestion();
     // The box shows the prompt whenever nothing has been typed, so the prompt counts as empty.
     if (question.empty() || question == kPromptText) {
@@ -23,8 +42,7 @@ void CastHexagram(CastingWindow& window, TickClock& clock) {
         return;
     }
 
-    // Disabled for the whole drawing: the drawing's waits dispatch clicks, and this is the only
-    // thing that keeps a second casting from starting inside this one.
+    // Disabled for the whole drawing, so that the user sees no click is taken meanwhile.
     window.SetCastButtonEnabled(false);
 
     SeedRandomFromClock(clock);

@@ -6,7 +6,7 @@
 
 // What the casting asks of the main window.
 class CastingWindow {
-public:
+  public:
     virtual ~CastingWindow() = default;
     virtual Text ReadQuestion() = 0;
     virtual void SetCastButtonEnabled(bool enabled) = 0;
@@ -17,10 +17,18 @@ public:
     virtual void FocusQuestionBox() = 0;
     // Draws the figure of a pattern; false when the window was closed before it completed.
     virtual bool DrawFigure(const Text& pattern) = 0;
+
+  private:
+    // One casting at a time on a window. The figure's waits and the refusal box dispatch
+    // whatever arrives, and a disabled button does not stop a click that another program posts
+    // or sends to it, so the casting itself refuses to start inside another.
+    friend void CastHexagram(CastingWindow& window, TickClock& clock);
+    bool castingUnderway_ = false;
 };
 
 // The integer part of the mean of the question's bytes, read as unsigned. Summed in 64 bits
 // so that even a question of many megabytes gets its true mean.
 std::int32_t AverageByteValue(const Text& question);
 
+// Does nothing when called while a casting on the same window is still under way.
 void CastHexagram(CastingWindow& window, TickClock& clock);

@@ -180,4 +180,58 @@ TEST_F(CastingTest, WindowClosedDuringTheDrawingEndsTheCastingWithoutTouchingCon
     EXPECT_EQ(window.calls, (std::vector<std::string>{"ReadQuestion", "Disable", "Draw 110001"}));
 }
 
+// Clicks the casting button again from inside the casting, the way a click that another
+// program posts or sends is dispatched by the figure's waits or the refusal box's loop.
+class ReenteringWindow : public RecordingWindow {
+  public:
+    ReenteringWindow(Text question, TickClock& clock) : RecordingWindow(std::move(question)), clock_(clock) {}
+    void ShowMessage(const Text& text, const Text& caption) override {
+        RecordingWindow::ShowMessage(text, caption);
+        CastHexagram(*this, clock_);
+    }
+    bool DrawFigure(const Text& pattern) override {
+        const bool completed = RecordingWindow::DrawFigure(pattern);
+        CastHexagram(*this, clock_);
+        return completed;
+    }
+
+  private:
+    TickClock& clock_;
+};
+
+TEST_F(CastingTest, AClickArrivingDuringACastingStartsNothingAndTheNextClickCastsAgain) {
+    const std::uint32_t tick = TickGivingFirstDraw(40);
+    const std::vector<std::string> refusal = {
+        "ReadQuestion", "Message " + Text(kRefusalText) + " / " + Text(kRefusalCaption), "Focus"};
+    const std::vector<std::string> closed = {"ReadQuestion", "Disable", "Draw 110001"};
+    const struct {
+        const char* name;
+        Text question;
+        bool closeWhileDrawing;
+        std::vector<std::string> calls;
+        std::uint32_t clockSeedings;
+    } cases[] = {
+        {"during the figure", "abc", false, CompletedCasting(42), 1},
+        {"during the refusal box", "", false, refusal, 0},
+        {"while the window closes", "abc", true, closed, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClockSeedCounter = 0;
+        FixedClock clock(tick);
+        ReenteringWindow window(c.question, clock);
+        window.closeWhileDrawing = c.closeWhileDrawing;
+        CastHexagram(window, clock);
+        EXPECT_EQ(window.calls, c.calls);
+        // The nested click did not seed the random source either.
+        EXPECT_EQ(ClockSeedCounter, c.clockSeedings * ((tick & 0xFFu) + 100u));
+
+        // Once the casting has ended, however it ended, a click casts again.
+        window.calls.clear();
+        CastHexagram(window, clock);
+        EXPECT_EQ(window.calls.front(), "ReadQuestion");
+        EXPECT_EQ(window.calls.size(), c.calls.size());
+    }
+}
+
 }  // namespace

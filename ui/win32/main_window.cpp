@@ -288,7 +288,11 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
             Raise(control, Event::LostFocus);
             break;
         case BN_CLICKED:
-            if (RecordOf(control).kind == ControlKind::Button) Raise(control, Event::Clicked);
+            // A disabled button still reports a click that another program posts or sends to
+            // it (BM_CLICK, or a button press and release); a disabled button has no click.
+            if (RecordOf(control).kind == ControlKind::Button &&
+                IsWindowEnabled(reinterpret_cast<HWND>(lParam)))
+                Raise(control, Event::Clicked);
             break;
     }
 }
