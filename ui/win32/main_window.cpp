@@ -485,6 +485,10 @@ Text MainWindow::WebAddress(ControlId hyperlinkBox) {
 void MainWindow::ShowMessage(const Text& text, const Text& caption) {
     // Task-modal with no owner: every top-level window of the program is disabled meanwhile.
     MessageBoxW(nullptr, GbkToWide(text).c_str(), GbkToWide(caption).c_str(), MB_OK | MB_TASKMODAL);
+    // The box has no owner, and while it closes this window is still disabled, so the system
+    // activates some other top-level window, a taskbar say, and typing would go there. The
+    // user's own key or click on the box lets the program take the foreground back.
+    if (Exists()) SetForegroundWindow(window_);
 }
 
 // --- The casting's window -----------------------------------------------------------------
