@@ -123,6 +123,17 @@ TEST_F(HighContrast, ProgramColoursFollowTheSchemeWhileItIsOnAndComeBackExactlyA
     EXPECT_EQ(ShotOf(ControlId::图片软件主页).Count(Scheme(COLOR_WINDOW)), globe.Count(Scheme(COLOR_WINDOW)))
         << "the pictures keep their colours";
 
+    // While it is on, a colour changed in the scheme shows as soon as the system says so.
+    const int background = COLOR_WINDOW;
+    const COLORREF darker = 0x202020;
+    SetSysColors(1, &background, &darker);
+    SendMessageW(window->Handle(), WM_SYSCOLORCHANGE, 0, 0);
+    PumpFor(80);
+    EXPECT_EQ(PixelOf(ControlId::图片框1, 600, 5), darker);
+    EXPECT_EQ(EditGround(ControlId::编辑框占卜内容), darker);
+    const COLORREF scheme = Scheme(COLOR_WINDOW);
+    SetSysColors(1, &background, &scheme);
+
     // The link's hover shows in the selection's colours; once visited it keeps the link colour.
     MovePointer(ScreenPoint(Control(ControlId::链接软件主页), 32, 12), [this] { PumpFor(10); });
     EXPECT_EQ(PixelOf(ControlId::链接软件主页, 1, 1), Scheme(COLOR_HIGHLIGHT));

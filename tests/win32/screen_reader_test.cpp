@@ -196,7 +196,12 @@ TEST_F(ScreenReader, EveryControlHasItsRoleNameAndDefaultActionThroughOleacc) {
         EXPECT_EQ(object.DefaultAction(), c.action);
         EXPECT_EQ((object.State() & STATE_SYSTEM_LINKED) != 0, c.role == ROLE_SYSTEM_LINK);
         EXPECT_EQ(object.State() & STATE_SYSTEM_INVISIBLE, 0);
+        if (c.role != ROLE_SYSTEM_LINK) {
+            EXPECT_NE(object.DoDefaultAction(), S_OK);
+        }
     }
+    PumpFor(30);
+    EXPECT_TRUE(shell.requests.empty()) << "only a link's default action opens anything";
 }
 
 TEST_F(ScreenReader, ALinksDefaultActionOpensWhatAClickOpens) {

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "ui/win32/self_drawn.h"
 #include "ui/win32/text_codec.h"
 
 namespace {
@@ -37,12 +38,6 @@ HRESULT ReturnText(const std::wstring& text, BSTR* out) {
     if (text.empty()) return S_FALSE;
     *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // The standard object with the control's role on top. It holds only the window handle, never
@@ -109,7 +104,7 @@ class AccessibleControl final : public IAccessible, public IEnumVARIANT, public 
     STDMETHODIMP get_accName(VARIANT child, BSTR* name) override {
         if (!IsSelf(child)) return standard_->get_accName(child, name);
         if (!IsWindow(window_)) return RPC_E_DISCONNECTED;
-        return ReturnText(named_ ? name_ : WindowText(window_), name);
+        return ReturnText(named_ ? name_ : CaptionOf(window_), name);
     }
     STDMETHODIMP get_accValue(VARIANT child, BSTR* value) override {
         return standard_->get_accValue(child, value);
