@@ -214,6 +214,7 @@ TEST_F(ScreenReader, ALinksDefaultActionOpensWhatAClickOpens) {
         {ControlId::图片软件主页, LinkAddress()},
         {ControlId::图片溪篁软件, HomePageAddress()},
     };
+    EXPECT_EQ(ReaderObject(Control(ControlId::链接软件主页)).State() & STATE_SYSTEM_TRAVERSED, 0);
     shell.executeResult = 42;  // the shell opens everything
     for (const Case& c : cases) {
         SCOPED_TRACE(RecordOf(c.id).name);
@@ -226,6 +227,32 @@ TEST_F(ScreenReader, ALinksDefaultActionOpensWhatAClickOpens) {
         EXPECT_EQ(shell.requests[0].file, c.address);
     }
     EXPECT_TRUE(HyperlinkVisited(Control(ControlId::链接软件主页)));
+    EXPECT_NE(ReaderObject(Control(ControlId::链接软件主页)).State() & STATE_SYSTEM_TRAVERSED, 0)
+        << "a visited link says so";
+}
+
+TEST_F(ScreenReader, ALinkUnderThePointerSaysItIsHotAndAHeldPictureThatItIsPressed) {
+    ParkPointer();
+    PumpFor(30);
+    HWND link = Control(ControlId::链接软件主页);
+    HWND globe = Control(ControlId::图片软件主页);
+    EXPECT_EQ(ReaderObject(link).State() & STATE_SYSTEM_HOTTRACKED, 0);
+
+    MovePointer(ScreenPoint(link, 32, 12), [this] { PumpFor(10); });
+    EXPECT_NE(ReaderObject(link).State() & STATE_SYSTEM_HOTTRACKED, 0);
+
+    MovePointer(ScreenPoint(globe, 32, 32), [this] { PumpFor(10); });
+    EXPECT_EQ(ReaderObject(link).State() & STATE_SYSTEM_HOTTRACKED, 0);
+    EXPECT_NE(ReaderObject(globe).State() & STATE_SYSTEM_HOTTRACKED, 0);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    PumpFor(40);
+    EXPECT_NE(ReaderObject(globe).State() & STATE_SYSTEM_PRESSED, 0);
+    // Released away from the picture: no click, nothing opened.
+    MovePointer(ScreenPoint(Control(ControlId::图片框1), 600, 5), [this] { PumpFor(10); });
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(40);
+    EXPECT_EQ(ReaderObject(globe).State() & (STATE_SYSTEM_PRESSED | STATE_SYSTEM_HOTTRACKED), 0);
+    ParkPointer();
 }
 
 TEST_F(ScreenReader, AnObjectKeptPastItsWindowSaysItIsDisconnected) {

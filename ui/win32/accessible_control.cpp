@@ -129,6 +129,8 @@ class AccessibleControl final : public IAccessible, public IEnumVARIANT, public 
         const HRESULT result = standard_->get_accState(child, state);
         if (!IsSelf(child) || FAILED(result) || state->vt != VT_I4) return result;
         if (role_ == ReaderRole::Link) state->lVal |= STATE_SYSTEM_LINKED;
+        if (IsWindow(window_))
+            state->lVal |= static_cast<LONG>(SendMessageW(window_, kReaderStateMessage, 0, 0));
         if (role_ == ReaderRole::Graphic || role_ == ReaderRole::StaticText)
             state->lVal |= STATE_SYSTEM_READONLY;
         return result;

@@ -10,6 +10,9 @@
 constexpr UINT kReaderDescriptionMessage = WM_USER + 0x200;
 // Posted to a link for its default action: it then does what a click does.
 constexpr UINT kReaderActionMessage = WM_USER + 0x201;
+// Sent to the control for the state bits it adds to the standard ones (STATE_SYSTEM_HOTTRACKED
+// under the pointer, STATE_SYSTEM_PRESSED held down, STATE_SYSTEM_TRAVERSED for a visited link).
+constexpr UINT kReaderStateMessage = WM_USER + 0x202;
 
 #include <string>
 

@@ -98,6 +98,9 @@ LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         case kReaderActionMessage:
             Open(window, *state);
             return 0;
+        case kReaderStateMessage:
+            return (state->hover ? STATE_SYSTEM_HOTTRACKED : 0) |
+                   (state->visited ? STATE_SYSTEM_TRAVERSED : 0);
         case WM_NCDESTROY:
             DetachState(window, state);
             break;

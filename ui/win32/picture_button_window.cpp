@@ -166,6 +166,16 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
                 RecheckPointer(window, *state);
             }
             break;
+        case kReaderStateMessage:
+            switch (state->pointer.State()) {
+                case ButtonState::Hover:
+                    return STATE_SYSTEM_HOTTRACKED;
+                case ButtonState::Pressed:
+                    return STATE_SYSTEM_PRESSED;
+                case ButtonState::Normal:
+                    break;
+            }
+            return 0;
         case kReaderActionMessage:
             // A reader's default action is a click, as long as the button takes clicks.
             if (Enabled(window)) state->events->Raise(state->id, Event::Clicked);
