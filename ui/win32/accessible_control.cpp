@@ -9,6 +9,45 @@
 
 namespace {
 
+// The system's accessibility functions, loaded when a reader first asks: most runs never meet
+// one, and the two libraries would otherwise be loaded at every start. They are loaded by full
+// path from the system folder, since the program runs elevated, and stay loaded, since the
+// objects handed out run their code.
+struct SystemAccessibility {
+    decltype(&CreateStdAccessibleObject) createStandardObject = nullptr;
+    decltype(&LresultFromObject) resultFromObject = nullptr;
+    decltype(&SysAllocStringLen) allocateString = nullptr;
+    bool Loaded() const { return createStandardObject && resultFromObject && allocateString; }
+};
+
+HMODULE LoadSystemLibrary(const wchar_t* name) {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    const std::wstring path = std::wstring(folder, length) + L"\\" + name;
+    return LoadLibraryW(path.c_str());
+}
+
+template <typename Function>
+Function Lookup(HMODULE module, const char* name) {
+    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+                  : nullptr;
+}
+
+const SystemAccessibility& Accessibility() {
+    static const SystemAccessibility functions = [] {
+        SystemAccessibility loaded;
+        HMODULE oleacc = LoadSystemLibrary(L"oleacc.dll");
+        HMODULE oleaut = LoadSystemLibrary(L"oleaut32.dll");
+        loaded.createStandardObject =
+            Lookup<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+        loaded.resultFromObject = Lookup<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");
+        loaded.allocateString = Lookup<decltype(&SysAllocStringLen)>(oleaut, "SysAllocStringLen");
+        return loaded;
+    }();
+    return functions;
+}
+
 LONG SystemRole(ReaderRole role) {
     switch (role) {
         case ReaderRole::Link:
@@ -36,7 +75,7 @@ HRESULT ReturnText(const std::wstring& text, BSTR* out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     if (text.empty()) return S_FALSE;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *out = Accessibility().allocateString(text.data(), static_cast<UINT>(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -120,7 +159,6 @@ class AccessibleControl final : public IAccessible, public IEnumVARIANT, public 
         if (!IsSelf(child) || role_ == ReaderRole::Standard) return standard_->get_accRole(child, role);
         if (!role) return E_POINTER;
         if (!IsWindow(window_)) return RPC_E_DISCONNECTED;
-        VariantInit(role);
         role->vt = VT_I4;
         role->lVal = SystemRole(role_);
         return S_OK;
@@ -210,9 +248,11 @@ class AccessibleControl final : public IAccessible, public IEnumVARIANT, public 
 };
 
 LRESULT AnswerClientObject(HWND window, WPARAM wParam, ReaderRole role, const std::wstring* name) {
+    const SystemAccessibility& system = Accessibility();
+    if (!system.Loaded()) return 0;
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&standard))) ||
+    if (FAILED(system.createStandardObject(window, OBJID_CLIENT, IID_IAccessible,
+                                           reinterpret_cast<void**>(&standard))) ||
         !standard) {
         return 0;  // no object: the reader falls back on what the system knows
     }
@@ -222,7 +262,8 @@ LRESULT AnswerClientObject(HWND window, WPARAM wParam, ReaderRole role, const st
         return 0;
     }
     // The reader's reference is made by LresultFromObject; ours goes.
-    const LRESULT result = LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
+    const LRESULT result =
+        system.resultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(object));
     object->Release();
     return result;
 }
