@@ -158,7 +158,8 @@ HWND MainWindow::CreateControl(const ControlRecord& record) {
         case ControlKind::Timer:
             // A timer has no window; it ticks from now on, delivered only by the event loop.
             if (record.timerPeriod > 0)
-                SetTimer(window_, kTimerId, static_cast<UINT>(record.timerPeriod), nullptr);
+                marqueeTicking_ =
+                    SetTimer(window_, kTimerId, static_cast<UINT>(record.timerPeriod), nullptr) != 0;
             return nullptr;
         case ControlKind::EditBox: {
             backgrounds_[index] = Brush(CreateSolidBrush(PaintColour(record.backColour)));
@@ -311,6 +312,7 @@ void MainWindow::OnDestroy() {
     closed_ = 1;
     canvas_ = nullptr;
     KillTimer(window_, kTimerId);
+    marqueeTicking_ = false;
     PostQuitMessage(0);
 }
 
@@ -329,7 +331,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnCommand(wParam, lParam);
             return 0;
         case WM_TIMER:
-            if (wParam == kTimerId) Raise(ControlId::时钟官网, Event::Tick);
+            // Anyone may post a timer message: only the running timer's own tick moves the banner.
+            if (wParam == kTimerId && lParam == 0 && marqueeTicking_) Raise(ControlId::时钟官网, Event::Tick);
             return 0;
         case WM_CTLCOLOREDIT:
             return OnEditColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
@@ -471,9 +474,10 @@ std::int32_t MainWindow::ClientWidth() {
 void MainWindow::SetTimerPeriod(ControlId, std::int32_t milliseconds) {
     if (!Exists()) return;
     if (milliseconds > 0) {
-        SetTimer(window_, kTimerId, static_cast<UINT>(milliseconds), nullptr);
+        marqueeTicking_ = SetTimer(window_, kTimerId, static_cast<UINT>(milliseconds), nullptr) != 0;
     } else {
         KillTimer(window_, kTimerId);
+        marqueeTicking_ = false;
     }
 }
 

@@ -97,4 +97,5 @@ class MainWindow : public MainWindowControls,
     bool eventsOn_ = false;
     int programWrites_ = 0;
     std::int32_t closed_ = 0;
+    bool marqueeTicking_ = false;
 };
