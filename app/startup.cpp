@@ -4,6 +4,8 @@
 
 #include "core/hexagram_tables.h"
 #include "ui/exit_routines.h"
+#include "ui/unelevated_shell.h"
+#include "ui/win32/desktop_shell.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/win32_services.h"
@@ -17,7 +19,10 @@ int RunProgram() {
     const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     int status = 0;
     {
-        Win32Shell shell;
+        // Pages open at the user's normal rights even though the program runs elevated.
+        Win32Shell system;
+        Win32DesktopShell desktop;
+        UnelevatedShell shell(system, desktop, ProcessIsElevated());
         Win32Clock clock;
         MainWindow window(shell, clock);
         // The created event fills the tables and puts the prompt in before the window shows.
