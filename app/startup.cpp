@@ -26,9 +26,13 @@ int RunProgram() {
         Win32Clock clock;
         MainWindow window(shell, clock);
         // The created event fills the tables and puts the prompt in before the window shows.
-        // A window that could not be built leaves no loop to run.
-        window.Build();
-        if (window.Exists()) status = RunMessageLoop(window);
+        // A window that could not be built (the system out of windows, say) leaves no loop to
+        // run, and the program reports the failure in its status rather than a normal end.
+        if (window.Build() && window.Exists()) {
+            status = RunMessageLoop(window);
+        } else {
+            status = 1;
+        }
     }
 
     if (com) CoUninitialize();

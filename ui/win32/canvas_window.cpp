@@ -19,9 +19,9 @@ CanvasWindow::CanvasWindow(const ControlRecord& record)
       background_(record.backColour),
       penColour_(record.penColour),
       brushColour_(record.brushColour),
-      pen_(CreatePen(PS_SOLID, 0, record.penColour)),
-      brush_(CreateSolidBrush(record.brushColour)),
-      backgroundBrush_(CreateSolidBrush(record.backColour)) {}
+      pen_(CreateGuiObject([&record] { return CreatePen(PS_SOLID, 0, record.penColour); })),
+      brush_(CreateGuiObject([&record] { return CreateSolidBrush(record.brushColour); })),
+      backgroundBrush_(CreateGuiObject([&record] { return CreateSolidBrush(record.backColour); })) {}
 
 CanvasWindow::~CanvasWindow() {
     if (imageOldBitmap_) SelectObject(image_.Get(), imageOldBitmap_);
@@ -42,10 +42,22 @@ void CanvasWindow::OnCreate(HWND window) {
     RECT client;
     GetClientRect(window_, &client);
     WindowDc screen(window_);
-    imageBitmap_ = Bitmap(CreateCompatibleBitmap(screen.Get(), client.right, client.bottom));
+    if (!screen.Get() || !image_.Get()) return;  // no retained image: the canvas shows only the background
+    imageBitmap_ = Bitmap(CreateGuiObject(
+        [&screen, &client] { return CreateCompatibleBitmap(screen.Get(), client.right, client.bottom); }));
+    if (!imageBitmap_) return;
     imageOldBitmap_ = SelectObject(image_.Get(), imageBitmap_.Get());
-    SelectionGuard brush(image_.Get(), backgroundBrush_.Get());
-    PatBlt(image_.Get(), 0, 0, client.right, client.bottom, PATCOPY);
+    Fill(image_.Get(), client);
+}
+
+HDC CanvasWindow::Image() const {
+    return imageOldBitmap_ ? image_.Get() : nullptr;
+}
+
+void CanvasWindow::Fill(HDC dc, const RECT& area) {
+    if (!dc || !backgroundBrush_) return;
+    SelectionGuard brush(dc, backgroundBrush_.Get());
+    PatBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, PATCOPY);
 }
 
 std::int32_t CanvasWindow::Width() {
@@ -57,29 +69,27 @@ std::int32_t CanvasWindow::Width() {
 void CanvasWindow::Clear() {
     RECT client;
     GetClientRect(window_, &client);
-    {
-        SelectionGuard brush(image_.Get(), backgroundBrush_.Get());
-        PatBlt(image_.Get(), 0, 0, client.right, client.bottom, PATCOPY);
-    }
+    Fill(Image(), client);
     WindowDc screen(window_);
-    SelectionGuard brush(screen.Get(), backgroundBrush_.Get());
-    PatBlt(screen.Get(), 0, 0, client.right, client.bottom, PATCOPY);
+    Fill(screen.Get(), client);
 }
 
 void CanvasWindow::SetPenColour(Colour colour) {
     if (colour == penColour_ && pen_) return;
     penColour_ = colour;
-    pen_ = Pen(CreatePen(PS_SOLID, 0, colour));
+    pen_ = Pen(CreateGuiObject([colour] { return CreatePen(PS_SOLID, 0, colour); }));
 }
 
 void CanvasWindow::SetBrushColour(Colour colour) {
     if (colour == brushColour_ && brush_) return;
     brushColour_ = colour;
-    brush_ = Brush(CreateSolidBrush(colour));
+    brush_ = Brush(CreateGuiObject([colour] { return CreateSolidBrush(colour); }));
 }
 
 void CanvasWindow::Draw(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right,
                         std::int32_t bottom) {
+    // Without its pen or brush the system would draw in whatever the context holds.
+    if (!dc || !pen_ || !brush_) return;
     SelectionGuard pen(dc, pen_.Get());
     SelectionGuard brush(dc, brush_.Get());
     SetMapMode(dc, MM_TEXT);
@@ -92,7 +102,7 @@ void CanvasWindow::DrawRectangle(std::int32_t left, std::int32_t top, std::int32
                                  std::int32_t bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    Draw(image_.Get(), left, top, right, bottom);
+    Draw(Image(), left, top, right, bottom);
     WindowDc screen(window_);
     Draw(screen.Get(), left, top, right, bottom);
 }
@@ -117,8 +127,12 @@ void CanvasWindow::OnPaint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
     const RECT& dirty = paint.rcPaint;
-    BitBlt(dc, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, image_.Get(),
-           dirty.left, dirty.top, SRCCOPY);
+    if (dc && Image()) {
+        BitBlt(dc, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, Image(),
+               dirty.left, dirty.top, SRCCOPY);
+    } else {
+        Fill(dc, dirty);
+    }
     EndPaint(window_, &paint);
 }
 

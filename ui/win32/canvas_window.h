@@ -42,6 +42,9 @@ class CanvasWindow : public Canvas {
     void OnPaint();
     void Rename(FigureStage stage, const Text& description);
     void Draw(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    // The retained image's context, or null when the image could not be made.
+    HDC Image() const;
+    void Fill(HDC dc, const RECT& area);
 
     HWND window_ = nullptr;
     const ControlRecord& record_;

@@ -7,7 +7,31 @@ LiveObjectCounts& LiveObjects() {
     return counts;
 }
 
-MemoryDc::MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {
+namespace {
+struct GuiCreations {
+    long failing = 0;
+    long made = 0;
+};
+GuiCreations& Creations() {
+    static GuiCreations creations;
+    return creations;
+}
+}  // namespace
+
+void FailGuiCreation(long n) {
+    Creations() = GuiCreations{n, 0};
+}
+
+long GuiCreationsSinceFailureSet() {
+    return Creations().made;
+}
+
+bool GuiCreationAllowed() {
+    GuiCreations& creations = Creations();
+    return ++creations.made != creations.failing;
+}
+
+MemoryDc::MemoryDc() : dc_(CreateGuiObject([] { return CreateCompatibleDC(nullptr); })) {
     if (dc_) ++LiveObjects().gdi;
 }
 
@@ -18,7 +42,9 @@ MemoryDc::~MemoryDc() {
     }
 }
 
-WindowDc::WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+// A null window would give the whole screen's context: there is nothing to draw on then.
+WindowDc::WindowDc(HWND window)
+    : window_(window), dc_(window ? CreateGuiObject([window] { return GetDC(window); }) : nullptr) {}
 
 WindowDc::~WindowDc() {
     if (dc_) ReleaseDC(window_, dc_);
@@ -35,5 +61,5 @@ Font CreateControlFont(const wchar_t* face, int height, int weight, bool italic)
     font.lfQuality = PROOF_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH;
     wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
-    return Font(CreateFontIndirectW(&font));
+    return Font(CreateGuiObject([&font] { return CreateFontIndirectW(&font); }));
 }

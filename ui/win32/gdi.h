@@ -12,6 +12,20 @@ struct LiveObjectCounts {
 };
 LiveObjectCounts& LiveObjects();
 
+// Every GDI and USER object the layer creates (fonts, pens, brushes, bitmaps, DCs, regions,
+// icons, windows, the timer) is made through CreateGuiObject, the one place where a test can
+// make a creation fail: with FailGuiCreation(n), the n-th creation from then on yields nothing.
+// The layer must then carry on without that piece, as it would when the system runs out.
+void FailGuiCreation(long n);  // 0: every creation goes ahead
+long GuiCreationsSinceFailureSet();
+bool GuiCreationAllowed();  // counts the creation it is asked about
+
+template <typename Make>
+auto CreateGuiObject(Make make) -> decltype(make()) {
+    if (!GuiCreationAllowed()) return decltype(make()){};
+    return make();
+}
+
 // A pen, brush, font, bitmap or region, deleted with DeleteObject.
 template <typename Handle>
 class GdiObject {
@@ -87,8 +101,12 @@ class WindowDc {
 // Selects an object into a device context and puts the old one back at the end of the scope.
 class SelectionGuard {
   public:
-    SelectionGuard(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-    ~SelectionGuard() { SelectObject(dc_, old_); }
+    // Nothing is selected into or out of a missing context, and a missing object is not selected.
+    SelectionGuard(HDC dc, HGDIOBJ object)
+        : dc_(dc), old_(dc && object ? SelectObject(dc, object) : nullptr) {}
+    ~SelectionGuard() {
+        if (old_) SelectObject(dc_, old_);
+    }
     SelectionGuard(const SelectionGuard&) = delete;
     SelectionGuard& operator=(const SelectionGuard&) = delete;
 

@@ -83,9 +83,12 @@ bool MainWindow::Build() {
     // A title bar with a fixed dialog frame: no sizing border, no maximise box.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
                         (record.minimiseBox ? WS_MINIMIZEBOX : 0) | (record.maximiseBox ? WS_MAXIMIZEBOX : 0);
-    window_ =
-        CreateWindowExW(WS_EX_APPWINDOW, kMainWindowClass, GbkToWide(record.title).c_str(), style, left, top,
-                        record.width, record.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    const std::wstring title = GbkToWide(record.title);
+    window_ = CreateGuiObject([&] {
+        return CreateWindowExW(WS_EX_APPWINDOW, kMainWindowClass, title.c_str(), style, left, top,
+                               record.width, record.height, nullptr, nullptr, GetModuleHandleW(nullptr),
+                               this);
+    });
     if (!window_) return false;
 
     RECT outer;
@@ -96,8 +99,11 @@ bool MainWindow::Build() {
     }
 
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    largeIcon_ = Icon(static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON, 32, 32, 0)));
-    smallIcon_ = Icon(static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON, 16, 16, 0)));
+    const auto loadIcon = [instance](int size) {
+        return static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON, size, size, 0));
+    };
+    largeIcon_ = Icon(CreateGuiObject([&] { return loadIcon(32); }));
+    smallIcon_ = Icon(CreateGuiObject([&] { return loadIcon(16); }));
     if (largeIcon_.Get())
         SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.Get()));
     if (smallIcon_.Get())
@@ -159,26 +165,34 @@ HWND MainWindow::CreateControl(const ControlRecord& record) {
             // A timer has no window; it ticks from now on, delivered only by the event loop.
             if (record.timerPeriod > 0)
                 marqueeTicking_ =
-                    SetTimer(window_, kTimerId, static_cast<UINT>(record.timerPeriod), nullptr) != 0;
+                    CreateGuiObject([&] {
+                        return SetTimer(window_, kTimerId, static_cast<UINT>(record.timerPeriod), nullptr);
+                    }) != 0;
             return nullptr;
         case ControlKind::EditBox: {
-            backgrounds_[index] = Brush(CreateSolidBrush(PaintColour(record.backColour)));
+            backgrounds_[index] = Brush(
+                CreateGuiObject([&record] { return CreateSolidBrush(PaintColour(record.backColour)); }));
             // Multi-line, wrapping at the box's width, Enter breaks the line; the selection
             // hides while the box is not focused.
             const DWORD style = WS_CHILD | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN |
                                 ES_LEFT | (record.tabStop ? WS_TABSTOP : 0);
-            control = CreateWindowExW(BorderExStyle(record.border), L"EDIT", GbkToWide(record.text).c_str(),
-                                      style, record.left, record.top, record.width, record.height, parent, id,
-                                      GetModuleHandleW(nullptr), nullptr);
+            control = CreateGuiObject([&] {
+                return CreateWindowExW(BorderExStyle(record.border), L"EDIT", GbkToWide(record.text).c_str(),
+                                       style, record.left, record.top, record.width, record.height, parent,
+                                       id, GetModuleHandleW(nullptr), nullptr);
+            });
             if (control) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no limit on the length
             break;
         }
         case ControlKind::Button: {
             const DWORD style = WS_CHILD | BS_PUSHBUTTON | BS_MULTILINE | BS_CENTER | BS_VCENTER |
                                 (record.tabStop ? WS_TABSTOP : 0);
-            control = CreateWindowExW(BorderExStyle(record.border), L"BUTTON", GbkToWide(record.text).c_str(),
-                                      style, record.left, record.top, record.width, record.height, parent, id,
-                                      GetModuleHandleW(nullptr), nullptr);
+            control = CreateGuiObject([&] {
+                return CreateWindowExW(BorderExStyle(record.border), L"BUTTON",
+                                       GbkToWide(record.text).c_str(), style, record.left, record.top,
+                                       record.width, record.height, parent, id, GetModuleHandleW(nullptr),
+                                       nullptr);
+            });
             break;
         }
     }
@@ -304,7 +318,9 @@ LRESULT MainWindow::OnEditColours(HDC dc, HWND edit) {
     const std::size_t index = Index(IdOfControl(dialogId));
     SetTextColor(dc, ShownColour(textColours_[index], COLOR_WINDOWTEXT));
     SetBkColor(dc, ShownColour(RecordOf(IdOfControl(dialogId)).backColour, COLOR_WINDOW));
-    return reinterpret_cast<LRESULT>(ShownBrush(backgrounds_[index].Get(), COLOR_WINDOW));
+    // A brush that could not be made leaves the box on the system's own background.
+    HBRUSH own = backgrounds_[index] ? backgrounds_[index].Get() : GetSysColorBrush(COLOR_WINDOW);
+    return reinterpret_cast<LRESULT>(ShownBrush(own, COLOR_WINDOW));
 }
 
 void MainWindow::OnDestroy() {
@@ -474,7 +490,9 @@ std::int32_t MainWindow::ClientWidth() {
 void MainWindow::SetTimerPeriod(ControlId, std::int32_t milliseconds) {
     if (!Exists()) return;
     if (milliseconds > 0) {
-        marqueeTicking_ = SetTimer(window_, kTimerId, static_cast<UINT>(milliseconds), nullptr) != 0;
+        marqueeTicking_ = CreateGuiObject([&] {
+                              return SetTimer(window_, kTimerId, static_cast<UINT>(milliseconds), nullptr);
+                          }) != 0;
     } else {
         KillTimer(window_, kTimerId);
         marqueeTicking_ = false;
@@ -519,7 +537,8 @@ void MainWindow::FocusQuestionBox() {
 }
 
 bool MainWindow::DrawFigure(const Text& pattern) {
-    if (!canvas_ || closed_) return false;
+    if (closed_) return false;
+    if (!canvas_) return true;  // a window built without its canvas still shows the description
     FineTimerResolution resolution;
     canvas_->FigureGrowing(pattern);
     pump_.StartFigure();

@@ -24,7 +24,8 @@ Bitmap PictureBitmap(const Picture& picture) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    Bitmap bitmap(CreateGuiObject(
+        [&info, &bits] { return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0); }));
     if (bitmap && bits) {
         auto* out = static_cast<std::uint32_t*>(bits);
         for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
@@ -67,8 +68,9 @@ void ApplyRegion(HWND window, const PictureButtonState& state) {
         UnionRect(&bounds, &bounds, &rects[i]);
     }
     data->rdh.rcBound = bounds;
-    Region region(ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data));
-    // The window owns the region from here on.
+    Region region(CreateGuiObject(
+        [&buffer, data] { return ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data); }));
+    // The window owns the region from here on; without one it stays as it was.
     if (region) SetWindowRgn(window, region.Release(), TRUE);
 }
 
@@ -90,7 +92,9 @@ void Paint(HWND window, const PictureButtonState& state) {
         Bitmap bitmap = PictureBitmap(picture);
         MemoryDc source;
         SelectionGuard selected(source.Get(), bitmap.Get());
-        BitBlt(dc, 0, 0, picture.width, picture.height, source.Get(), 0, 0, SRCCOPY);
+        // Without the bitmap or its context the button shows black.
+        if (dc && bitmap && source.Get())
+            BitBlt(dc, 0, 0, picture.width, picture.height, source.Get(), 0, 0, SRCCOPY);
     }
     EndPaint(window, &paint);
 }

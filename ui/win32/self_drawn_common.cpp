@@ -83,8 +83,8 @@ bool PointerInside(HWND window, LPARAM lParam) {
 RECT PaintBackground(HWND window, HDC dc, COLORREF paint) {
     RECT client;
     GetClientRect(window, &client);
-    Brush fill(CreateSolidBrush(paint));
-    FillRect(dc, &client, fill.Get());
+    Brush fill(CreateGuiObject([paint] { return CreateSolidBrush(paint); }));
+    if (dc && fill) FillRect(dc, &client, fill.Get());
     return client;
 }
 

@@ -57,8 +57,10 @@ template <typename State>
 HWND CreateStatefulChild(const wchar_t* className, DWORD exStyle, DWORD style, HWND parent, int left, int top,
                          int width, int height, std::unique_ptr<State> state, const wchar_t* text = L"") {
     StateHandover handover{state.get(), false};
-    HWND window = CreateWindowExW(exStyle, className, text, WS_CHILD | style, left, top, width, height,
-                                  parent, nullptr, GetModuleHandleW(nullptr), &handover);
+    HWND window = CreateGuiObject([&] {
+        return CreateWindowExW(exStyle, className, text, WS_CHILD | style, left, top, width, height, parent,
+                               nullptr, GetModuleHandleW(nullptr), &handover);
+    });
     if (handover.taken) (void)state.release();  // the window has it, alive or already freed
     return window;
 }
