@@ -1,30 +1,66 @@
 #include "figure/figure.h"
 
 #include <cstddef>
+#include <vector>
+
+#include "figure/figure_plan.h"
 
 namespace {
 
-constexpr std::int32_t kStepsOfLongBar = 100;
-constexpr std::int32_t kStepsOfShortBar = 50;
+constexpr std::int32_t kPauseSlices = kPauseAfterLine / kSliceMilliseconds;
 
-// Every real-to-pixel conversion truncates toward zero; rounding would move the bar edges.
-std::int32_t Truncate(double value) {
-    return static_cast<std::int32_t>(value);
+// The pen takes the line's colour and the brush the pen's, so every bar is one solid colour.
+void SetLineColours(Canvas& canvas, Colour colour) {
+    canvas.SetPenColour(colour);
+    canvas.SetBrushColour(canvas.PenColour());
+}
+
+void DrawStep(Canvas& canvas, const FigureStep& step) {
+    canvas.DrawRectangle(step.left, step.top, step.right, step.bottom);
+}
+
+// A figure under way, and how far it has grown on the canvas.
+struct GrowingFigure {
+    const Text& pattern;
+    std::int32_t width;
+    std::vector<FigureStep> plan;
+    std::size_t grown = 0;
+};
+
+// The canvas changed size under the figure (its window moved to a screen of another scale):
+// what has grown so far is drawn again at once at the new size, and the figure carries on
+// there, so nothing is stretched or lost.
+void FollowCanvasSize(GrowingFigure& figure, Canvas& canvas) {
+    const std::int32_t width = canvas.Width();
+    if (width == figure.width) return;
+    std::vector<FigureStep> plan = PlanFigure(figure.pattern, width);
+    figure.grown = MatchingProgress(figure.plan, figure.grown, plan);
+    figure.plan = std::move(plan);
+    figure.width = width;
+    DrawGrownSteps(figure.plan, figure.grown, canvas);
 }
 
 }  // namespace
 
+void DrawGrownSteps(const std::vector<FigureStep>& plan, std::size_t grown, Canvas& canvas) {
+    canvas.Clear();
+    for (std::size_t i = 0; i < grown && i < plan.size(); ++i) {
+        if (i == 0 || plan[i].line != plan[i - 1].line) SetLineColours(canvas, plan[i].colour);
+        DrawStep(canvas, plan[i]);
+    }
+}
+
+void DrawCompleteFigure(const Text& pattern, Canvas& canvas) {
+    const std::vector<FigureStep> plan = PlanFigure(pattern, canvas.Width());
+    DrawGrownSteps(plan, plan.size(), canvas);
+}
+
 void DrawGrowingBar(std::int32_t x, std::int32_t y, std::int32_t length, std::int32_t thickness,
                     Canvas& canvas, EventPump& pump, const std::int32_t& stopFlag) {
-    const std::int32_t count = length >= kStepsOfLongBar ? kStepsOfLongBar : kStepsOfShortBar;
-    // The step width is held as a float on purpose: its rounding decides which steps are one
-    // pixel and which two, and where the finished bar ends.
-    const float step = static_cast<float>(length / static_cast<double>(count));
-    for (std::int32_t k = 1; k <= count; ++k) {
-        // Both edges use the same expression, so neighbouring pieces abut exactly.
-        const std::int32_t left = Truncate(x + static_cast<double>(step) * (k - 1));
-        const std::int32_t right = Truncate(x + static_cast<double>(step) * k);
-        canvas.DrawRectangle(left, y, right, y + thickness);
+    std::vector<FigureStep> steps;
+    PlanBar(steps, canvas.PenColour(), 0, 0, x, y, length, thickness);
+    for (const FigureStep& step : steps) {
+        DrawStep(canvas, step);
         WaitPumping(kSliceMilliseconds, stopFlag, pump);
         if (stopFlag != 0) {
             return;  // the canvas may be gone
@@ -36,41 +72,31 @@ bool DrawHexagramFigure(const Text& pattern, Canvas& canvas, EventPump& pump, co
     if (stopFlag != 0) {
         return false;
     }
-    const std::int32_t width = canvas.Width();
-    // One unit is the margin, the bar thickness and the gap between lines: 13 units across.
-    const float unit = static_cast<float>(width / 13.0);
-    const float x = unit;
-    float y = unit;
+    GrowingFigure figure{pattern, canvas.Width(), {}};
+    figure.plan = PlanFigure(pattern, figure.width);
 
     canvas.Clear();
-    for (std::size_t i = 0; i < 6; ++i) {
-        const bool unbroken = i < pattern.size() && pattern[i] == '1';
-        canvas.SetPenColour(unbroken ? kUnbrokenLineColour : kBrokenLineColour);
-        canvas.SetBrushColour(canvas.PenColour());
-        if (unbroken) {
-            const double length = width - 2.0 * unit;
-            DrawGrowingBar(Truncate(x), Truncate(y), Truncate(length), Truncate(unit), canvas, pump,
-                           stopFlag);
-            if (stopFlag != 0) {
-                return false;
-            }
-        } else {
-            const float half = static_cast<float>((width - 3.0 * unit) / 2.0);
-            DrawGrowingBar(Truncate(x), Truncate(y), Truncate(half), Truncate(unit), canvas, pump, stopFlag);
-            if (stopFlag != 0) {
-                return false;
-            }
-            const double secondX = static_cast<double>(x) + half + unit;
-            DrawGrowingBar(Truncate(secondX), Truncate(y), Truncate(half), Truncate(unit), canvas, pump,
-                           stopFlag);
-            if (stopFlag != 0) {
-                return false;
-            }
-        }
-        y = static_cast<float>(y + 2.0 * unit);
-        WaitPumping(kPauseAfterLine, stopFlag, pump);
+    while (figure.grown < figure.plan.size()) {
+        const FigureStep step = figure.plan[figure.grown];
+        const bool firstOfLine = figure.grown == 0 || figure.plan[figure.grown - 1].line != step.line;
+        if (firstOfLine) SetLineColours(canvas, step.colour);
+        DrawStep(canvas, step);
+        ++figure.grown;
+        const bool lastOfLine =
+            figure.grown == figure.plan.size() || figure.plan[figure.grown].line != step.line;
+        WaitPumping(kSliceMilliseconds, stopFlag, pump);
         if (stopFlag != 0) {
-            return false;
+            return false;  // the canvas may be gone
+        }
+        FollowCanvasSize(figure, canvas);
+        if (!lastOfLine) continue;
+        // The pause after each line, slice by slice, so that a change of size shows at once.
+        for (std::int32_t slice = 0; slice < kPauseSlices; ++slice) {
+            WaitPumping(kSliceMilliseconds, stopFlag, pump);
+            if (stopFlag != 0) {
+                return false;
+            }
+            FollowCanvasSize(figure, canvas);
         }
     }
     return true;
