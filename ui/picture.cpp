@@ -29,6 +29,14 @@ extern const unsigned char kPicture_globe[];
 extern const std::size_t kPicture_globe_size;
 extern const unsigned char kPicture_globe_hover[];
 extern const std::size_t kPicture_globe_hover_size;
+extern const unsigned char kPicture_banner_2x[];
+extern const std::size_t kPicture_banner_2x_size;
+extern const unsigned char kPicture_banner_hover_2x[];
+extern const std::size_t kPicture_banner_hover_2x_size;
+extern const unsigned char kPicture_globe_2x[];
+extern const std::size_t kPicture_globe_2x_size;
+extern const unsigned char kPicture_globe_hover_2x[];
+extern const std::size_t kPicture_globe_hover_2x_size;
 
 Picture DecodeGif(const unsigned char* bytes, std::size_t size) {
     Picture picture;
@@ -74,19 +82,53 @@ const unsigned char* PictureBytes(PictureId id, std::size_t& size) {
     return nullptr;
 }
 
-const Picture& LoadedPicture(PictureId id) {
-    // Decoded on first use and kept until the process ends; only the UI thread asks.
+const unsigned char* LargePictureBytes(PictureId id, std::size_t& size) {
+    switch (id) {
+        case PictureId::Banner:
+            size = kPicture_banner_2x_size;
+            return kPicture_banner_2x;
+        case PictureId::BannerHover:
+            size = kPicture_banner_hover_2x_size;
+            return kPicture_banner_hover_2x;
+        case PictureId::Globe:
+            size = kPicture_globe_2x_size;
+            return kPicture_globe_2x;
+        case PictureId::GlobeHover:
+            size = kPicture_globe_hover_2x_size;
+            return kPicture_globe_hover_2x;
+        case PictureId::None:
+            break;
+    }
+    size = 0;
+    return nullptr;
+}
+
+namespace {
+
+// Decoded on first use and kept until the process ends; only the UI thread asks.
+template <const unsigned char* (*Bytes)(PictureId, std::size_t&)>
+const Picture& Decoded(PictureId id) {
     static Picture cache[5];
     static bool decoded[5] = {};
     const auto slot = static_cast<std::size_t>(id);
     assert(slot < 5);
     if (!decoded[slot]) {
         std::size_t size = 0;
-        const unsigned char* bytes = PictureBytes(id, size);
+        const unsigned char* bytes = Bytes(id, size);
         cache[slot] = DecodeGif(bytes, size);
         decoded[slot] = true;
     }
     return cache[slot];
+}
+
+}  // namespace
+
+const Picture& LoadedPicture(PictureId id) {
+    return Decoded<PictureBytes>(id);
+}
+
+const Picture& LoadedLargePicture(PictureId id) {
+    return Decoded<LargePictureBytes>(id);
 }
 
 std::vector<PixelRun> OpaqueRuns(const Picture& picture, Colour transparent) {

@@ -11,7 +11,9 @@ struct Picture {
     std::int32_t height = 0;
     std::vector<Colour> pixels;  // row by row from the top, 0x00BBGGRR
 
-    Colour At(std::int32_t x, std::int32_t y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Colour At(std::int32_t x, std::int32_t y) const {
+        return pixels[static_cast<std::size_t>(y * width + x)];
+    }
 };
 
 enum class PictureId { None, Banner, BannerHover, Globe, GlobeHover };
@@ -22,6 +24,10 @@ Picture DecodeGif(const unsigned char* bytes, std::size_t size);
 // The embedded GIF bytes of a picture, and the picture decoded once on first use.
 const unsigned char* PictureBytes(PictureId id, std::size_t& size);
 const Picture& LoadedPicture(PictureId id);
+
+// The same pictures drawn at twice their size, for screens at a higher scale.
+const unsigned char* LargePictureBytes(PictureId id, std::size_t& size);
+const Picture& LoadedLargePicture(PictureId id);
 
 // A horizontal run of pixels of one row: left <= x < right.
 struct PixelRun {

@@ -209,7 +209,7 @@ BANNER_SCHEMES = {
 }
 
 
-def draw_banner(scheme):
+def draw_banner(scheme, scale=1):
     width, height = 195, 66
     W, H = width * SS, height * SS
     image = Image.new("RGB", (W, H), WHITE)
@@ -306,9 +306,9 @@ def draw_banner(scheme):
     host_x = (56.0 + name_right) / 2.0 - host_w / 2.0
     draw.text((host_x * SS - hl, 47.0 * SS - ht), MAKER_HOST, font=host_font, fill=(0, 0, 0))
 
-    small = image.resize((width, height), Image.LANCZOS)
+    small = image.resize((width * scale, height * scale), Image.LANCZOS)
     # Whatever the filter rings into the two hidden rows below the button stays white.
-    small.paste(WHITE, (0, 64, width, height))
+    small.paste(WHITE, (0, 64 * scale, width * scale, height * scale))
     return small
 
 
@@ -354,7 +354,7 @@ def sphere_point(lat, lon):
     return (math.cos(lat) * math.sin(lon), -math.sin(lat), math.cos(lat) * math.cos(lon))
 
 
-def draw_globe(scheme):
+def draw_globe(scheme, scale=1):
     size = 64
     S = size * SS
     image = Image.new("RGB", (S, S), WHITE)
@@ -486,7 +486,7 @@ def draw_globe(scheme):
     # The front arrow passes below the globe, left to right, in front of it.
     arrow(draw, math.radians(172.0), math.radians(20.0), scheme["front_arrow"], scheme["front_edge"], 2.6)
 
-    return image.resize((size, size), Image.LANCZOS)
+    return image.resize((size * scale, size * scale), Image.LANCZOS)
 
 
 def _grow(triangle, amount):
@@ -762,6 +762,12 @@ def main():
     for name, scheme in (("globe", "normal"), ("globe_hover", "hover")):
         picture = write_gif(name + ".gif", draw_globe(GLOBE_SCHEMES[scheme]), GLOBE_TRANSPARENT)
         gifs.append((name + ".gif", picture))
+    # The same pictures drawn at twice the size, for screens at a higher scale; the program
+    # reduces them smoothly to the size each scale needs.
+    for name, scheme in (("banner", "normal"), ("banner_hover", "hover")):
+        write_gif(name + "_2x.gif", draw_banner(BANNER_SCHEMES[scheme], 2), BANNER_TRANSPARENT)
+    for name, scheme in (("globe", "normal"), ("globe_hover", "hover")):
+        write_gif(name + "_2x.gif", draw_globe(GLOBE_SCHEMES[scheme], 2), GLOBE_TRANSPARENT)
     icons = write_icon("icon.ico", [117, 64, 32, 16])
     if len(sys.argv) == 3 and sys.argv[1] == "--sheet":
         contact_sheet(gifs, icons, sys.argv[2])

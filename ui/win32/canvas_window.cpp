@@ -41,13 +41,22 @@ void CanvasWindow::OnCreate(HWND window) {
     window_ = window;
     RECT client;
     GetClientRect(window_, &client);
+    MakeImage(client.right, client.bottom);
+}
+
+// A new image of the client size, filled with the background colour.
+void CanvasWindow::MakeImage(int width, int height) {
     WindowDc screen(window_);
+    imageSize_ = SIZE{width, height};
+    if (imageOldBitmap_) SelectObject(image_.Get(), imageOldBitmap_);
+    imageOldBitmap_ = nullptr;
+    imageBitmap_ = Bitmap();
     if (!screen.Get() || !image_.Get()) return;  // no retained image: the canvas shows only the background
     imageBitmap_ = Bitmap(CreateGuiObject(
-        [&screen, &client] { return CreateCompatibleBitmap(screen.Get(), client.right, client.bottom); }));
+        [&screen, width, height] { return CreateCompatibleBitmap(screen.Get(), width, height); }));
     if (!imageBitmap_) return;
     imageOldBitmap_ = SelectObject(image_.Get(), imageBitmap_.Get());
-    Fill(image_.Get(), client);
+    Fill(image_.Get(), RECT{0, 0, width, height});
 }
 
 HDC CanvasWindow::Image() const {
@@ -58,6 +67,16 @@ void CanvasWindow::Fill(HDC dc, const RECT& area) {
     if (!dc || !backgroundBrush_) return;
     SelectionGuard brush(dc, backgroundBrush_.Get());
     PatBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, PATCOPY);
+}
+
+// At another display scale the canvas gets another size: the old image would only stretch, so
+// it starts anew at the new size, and whoever drew on it draws again.
+void CanvasWindow::OnSize() {
+    RECT client;
+    GetClientRect(window_, &client);
+    if (client.right == imageSize_.cx && client.bottom == imageSize_.cy) return;
+    MakeImage(client.right, client.bottom);
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 std::int32_t CanvasWindow::Width() {
@@ -148,6 +167,9 @@ LRESULT CALLBACK CanvasWindow::WindowProc(HWND window, UINT message, WPARAM wPar
             return 0;
         case WM_PAINT:
             canvas->OnPaint();
+            return 0;
+        case WM_SIZE:
+            if (canvas->window_) canvas->OnSize();
             return 0;
         case WM_ERASEBKGND:
             return 1;  // the paint copies every pixel from the image

@@ -39,6 +39,8 @@ class CanvasWindow : public Canvas {
   private:
     explicit CanvasWindow(const ControlRecord& record);
     void OnCreate(HWND window);
+    void MakeImage(int width, int height);
+    void OnSize();
     void OnPaint();
     void Rename(FigureStage stage, const Text& description);
     void Draw(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
@@ -60,4 +62,5 @@ class CanvasWindow : public Canvas {
     MemoryDc image_;
     Bitmap imageBitmap_;
     HGDIOBJ imageOldBitmap_ = nullptr;
+    SIZE imageSize_{0, 0};
 };

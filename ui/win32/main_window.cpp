@@ -4,6 +4,7 @@
 #include "ui/reader_names.h"
 #include "ui/win32/accessible_control.h"
 #include "ui/win32/contrast_colours.h"
+#include "ui/win32/screen_scale.h"
 #include "ui/win32/self_drawn.h"
 #include "ui/win32/text_codec.h"
 #include "ui/window_events.h"
@@ -84,6 +85,7 @@ bool MainWindow::Build() {
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
                         (record.minimiseBox ? WS_MINIMIZEBOX : 0) | (record.maximiseBox ? WS_MAXIMIZEBOX : 0);
     const std::wstring title = GbkToWide(record.title);
+    // On the primary screen; its final place and size follow once that screen's scale is known.
     window_ = CreateGuiObject([&] {
         return CreateWindowExW(WS_EX_APPWINDOW, kMainWindowClass, title.c_str(), style, left, top,
                                record.width, record.height, nullptr, nullptr, GetModuleHandleW(nullptr),
@@ -91,25 +93,11 @@ bool MainWindow::Build() {
     });
     if (!window_) return false;
 
-    RECT outer;
-    GetWindowRect(window_, &outer);
-    if (outer.left != left || outer.top != top || outer.right - outer.left != record.width ||
-        outer.bottom - outer.top != record.height) {
-        SetWindowPos(window_, nullptr, left, top, record.width, record.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto loadIcon = [instance](int size) {
-        return static_cast<HICON>(LoadImageW(instance, L"DEFAULT_ICON", IMAGE_ICON, size, size, 0));
-    };
-    largeIcon_ = Icon(CreateGuiObject([&] { return loadIcon(32); }));
-    smallIcon_ = Icon(CreateGuiObject([&] { return loadIcon(16); }));
-    if (largeIcon_.Get())
-        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon_.Get()));
-    if (smallIcon_.Get())
-        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.Get()));
-
+    dpi_ = WindowDpi(window_);
+    PlaceMainWindow(nullptr);
+    LoadIcons();
     CreateControls();
+    if (dpi_ != kDesignDpi) ScaleControls(kDesignDpi);
 
     eventsOn_ = true;
     RaiseWindowEvent(Event::Created);
@@ -370,6 +358,11 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOLORCHANGE:
             FollowSystemColours(window_);  // a high-contrast scheme may have come or gone
             break;
+        case WM_DPICHANGED:
+            OnDpiChanged(wParam, lParam);
+            return 0;
+        case WM_GETDPISCALEDSIZE:
+            return OnGetDpiScaledSize(wParam, lParam) ? TRUE : FALSE;
         case WM_DESTROY:
             OnDestroy();
             return 0;
@@ -422,8 +415,7 @@ void MainWindow::SetItalic(ControlId editBox, bool italic) {
     const ControlRecord& record = RecordOf(editBox);
     HWND control = Control(editBox);
     if (!control || record.font.face.empty()) return;
-    Font font = CreateControlFont(GbkToWide(record.font.face).c_str(), record.font.height, record.font.weight,
-                                  italic);
+    Font font = ScaledControlFont(record.font, dpi_, italic);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
     fonts_[Index(editBox)] = std::move(font);  // the old font is freed once the box no longer uses it
 }
@@ -453,38 +445,6 @@ void MainWindow::SetEnabled(ControlId control, bool enabled) {
 
 void MainWindow::Focus(ControlId control) {
     if (HWND window = Control(control)) SetFocus(window);
-}
-
-std::int32_t MainWindow::Left(ControlId control) {
-    HWND window = Control(control);
-    if (!window) return 0;
-    RECT outer;
-    GetWindowRect(window, &outer);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&outer), 2);
-    return outer.left;
-}
-
-void MainWindow::SetLeft(ControlId control, std::int32_t left) {
-    HWND window = Control(control);
-    if (!window) return;
-    RECT outer;
-    GetWindowRect(window, &outer);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&outer), 2);
-    SetWindowPos(window, nullptr, left, outer.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-std::int32_t MainWindow::Width(ControlId control) {
-    HWND window = Control(control);
-    if (!window) return 0;
-    RECT outer;
-    GetWindowRect(window, &outer);
-    return outer.right - outer.left;
-}
-
-std::int32_t MainWindow::ClientWidth() {
-    RECT client{};
-    if (Exists()) GetClientRect(window_, &client);
-    return client.right;
 }
 
 void MainWindow::SetTimerPeriod(ControlId, std::int32_t milliseconds) {
@@ -542,5 +502,8 @@ bool MainWindow::DrawFigure(const Text& pattern) {
     FineTimerResolution resolution;
     canvas_->FigureGrowing(pattern);
     pump_.StartFigure();
-    return DrawHexagramFigure(pattern, *canvas_, pump_, closed_);
+    figurePattern_ = pattern;
+    figureComplete_ = false;
+    figureComplete_ = DrawHexagramFigure(pattern, *canvas_, pump_, closed_);
+    return figureComplete_;
 }

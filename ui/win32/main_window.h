@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/casting.h"
+#include "ui/logical_placement.h"
 #include "ui/main_window_controls.h"
 #include "ui/shell.h"
 #include "ui/win32/canvas_window.h"
@@ -17,7 +18,8 @@
 class MainWindow : public MainWindowControls,
                    public CastingWindow,
                    public ControlEventSink,
-                   public MessagePreTranslator {
+                   public MessagePreTranslator,
+                   private ScreenPlacement {
   public:
     MainWindow(Shell& shell, TickClock& clock);
     ~MainWindow() override;
@@ -32,6 +34,8 @@ class MainWindow : public MainWindowControls,
     HWND Control(ControlId id) const { return controls_[Index(id)]; }
     // The canvas the figure is drawn on; null once the window is gone.
     Canvas* FigureCanvas() const { return canvas_; }
+    // The DPI the window is laid out for.
+    std::int32_t Dpi() const { return dpi_; }
     // Set when the window is destroyed; a growing figure stops on it.
     const std::int32_t& ClosedFlag() const { return closed_; }
 
@@ -82,6 +86,17 @@ class MainWindow : public MainWindowControls,
     void MoveFocusAlongTabStops(bool backwards);
     void RaiseWindowEvent(Event event);
 
+    // The display scale (main_window_scale.cpp). The window is built at 96 DPI and then, like
+    // on a change of scale, laid out again for the DPI of its screen.
+    void PlaceMainWindow(const RECT* suggested);
+    void LoadIcons();
+    void ScaleControls(std::int32_t fromDpi);
+    void OnDpiChanged(WPARAM wParam, LPARAM lParam);
+    bool OnGetDpiScaledSize(WPARAM wParam, LPARAM lParam);
+    Edges PlaceOf(ControlId control) override;
+    void Place(ControlId control, const Edges& edges) override;
+    std::int32_t ClientWidthInPixels() override;
+
     Shell& shell_;
     TickClock& clock_;
     Win32EventPump pump_;
@@ -98,4 +113,8 @@ class MainWindow : public MainWindowControls,
     int programWrites_ = 0;
     std::int32_t closed_ = 0;
     bool marqueeTicking_ = false;
+    std::int32_t dpi_ = kDesignDpi;
+    // The last figure, kept so that a change of scale can draw it again at the new size.
+    Text figurePattern_;
+    bool figureComplete_ = false;
 };

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "ui/picture_button.h"
+#include "ui/picture_scaling.h"
 #include "ui/win32/accessible_control.h"
+#include "ui/win32/screen_scale.h"
 #include "ui/win32/self_drawn.h"
 #include "ui/win32/text_codec.h"
 #include "ui/win32/window_state.h"
@@ -45,16 +47,30 @@ struct PictureButtonState {
     PictureId shown = PictureId::None;
     bool releasingCapture = false;
     SelfDrawnTraits traits;
+    // At another scale than 96 DPI the pictures are made for that scale on first use.
+    std::int32_t dpi = kDesignDpi;
+    std::array<Picture, 5> scaled;
+    std::array<bool, 5> made{};
 };
+
+const Picture& PictureOf(PictureButtonState& state, PictureId id) {
+    if (state.dpi == kDesignDpi) return LoadedPicture(id);
+    const auto slot = static_cast<std::size_t>(id);
+    if (!state.made[slot]) {
+        state.scaled[slot] = PictureForDpi(id, state.dpi);
+        state.made[slot] = true;
+    }
+    return state.scaled[slot];
+}
 
 bool Enabled(HWND window) {
     return IsWindowEnabled(window) != FALSE;
 }
 
 // The window region: exactly the pixels of the shown picture not in the transparent colour.
-void ApplyRegion(HWND window, const PictureButtonState& state) {
+void ApplyRegion(HWND window, PictureButtonState& state) {
     if (state.transparent == kDefaultColour) return;
-    const std::vector<PixelRun> runs = OpaqueRuns(LoadedPicture(state.shown), state.transparent);
+    const std::vector<PixelRun> runs = OpaqueRuns(PictureOf(state, state.shown), state.transparent);
     std::vector<char> buffer(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
     auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
     data->rdh.dwSize = sizeof(RGNDATAHEADER);
@@ -81,13 +97,13 @@ void ShowPicture(HWND window, PictureButtonState& state) {
     ApplyRegion(window, state);
 }
 
-void Paint(HWND window, const PictureButtonState& state) {
+void Paint(HWND window, PictureButtonState& state) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    const Picture& picture = LoadedPicture(state.shown);
+    const Picture& picture = PictureOf(state, state.shown);
     if (picture.width > 0) {
         Bitmap bitmap = PictureBitmap(picture);
         MemoryDc source;
@@ -183,6 +199,13 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
         case kReaderActionMessage:
             // A reader's default action is a click, as long as the button takes clicks.
             if (Enabled(window)) state->events->Raise(state->id, Event::Clicked);
+            return 0;
+        case kScaleChangedMessage:
+            state->dpi = static_cast<std::int32_t>(wParam);
+            state->made.fill(false);
+            state->shown = PictureId::None;  // shown again, and its region cut again, at the new size
+            ShowPicture(window, *state);
+            InvalidateRect(window, nullptr, FALSE);
             return 0;
         case WM_ENABLE:
             ShowPicture(window, *state);

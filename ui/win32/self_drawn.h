@@ -15,6 +15,7 @@
 // with, its own from the record until WM_SETFONT hands it another (which stays its sender's).
 struct SelfDrawnTraits {
     ReaderRole role = ReaderRole::Standard;
+    FontSetting fontSetting;  // what ownFont is made from, at the window's scale
     Font ownFont;
     HFONT font = nullptr;  // null: the default GUI font
     HFONT DrawingFont() const;

@@ -2,6 +2,7 @@
 
 #include "ui/win32/accessible_control.h"
 #include "ui/win32/gdi.h"
+#include "ui/win32/screen_scale.h"
 #include "ui/win32/text_codec.h"
 
 HFONT SelfDrawnTraits::DrawingFont() const {
@@ -11,6 +12,7 @@ HFONT SelfDrawnTraits::DrawingFont() const {
 SelfDrawnTraits TraitsOf(const ControlRecord& record) {
     SelfDrawnTraits traits;
     traits.role = ReaderRoleOf(record);
+    traits.fontSetting = record.font;
     if (!record.font.face.empty()) {
         traits.ownFont = CreateControlFont(GbkToWide(record.font.face).c_str(), record.font.height,
                                            record.font.weight, false);
@@ -37,6 +39,15 @@ bool AnswerSelfDrawnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case WM_GETFONT:
             result = reinterpret_cast<LRESULT>(traits.DrawingFont());
             return true;
+        case kScaleChangedMessage:
+            // A font another window handed over stays: its owner scales it.
+            if (!traits.fontSetting.face.empty() && traits.font == traits.ownFont.Get()) {
+                traits.ownFont =
+                    ScaledControlFont(traits.fontSetting, static_cast<std::int32_t>(wParam), false);
+                traits.font = traits.ownFont.Get();
+                InvalidateRect(window, nullptr, FALSE);
+            }
+            return false;
         case WM_GETOBJECT:
             result = AnswerGetObject(window, wParam, lParam, traits.role);
             return true;
