@@ -363,6 +363,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_GETDPISCALEDSIZE:
             return OnGetDpiScaledSize(wParam, lParam) ? TRUE : FALSE;
+        case WM_GETMINMAXINFO:
+            OnGetMinMaxInfo(lParam);
+            return 0;
         case WM_DESTROY:
             OnDestroy();
             return 0;

@@ -93,6 +93,7 @@ class MainWindow : public MainWindowControls,
     void ScaleControls(std::int32_t fromDpi);
     void OnDpiChanged(WPARAM wParam, LPARAM lParam);
     bool OnGetDpiScaledSize(WPARAM wParam, LPARAM lParam);
+    void OnGetMinMaxInfo(LPARAM lParam);
     Edges PlaceOf(ControlId control) override;
     void Place(ControlId control, const Edges& edges) override;
     std::int32_t ClientWidthInPixels() override;

@@ -114,6 +114,18 @@ bool MainWindow::OnGetDpiScaledSize(WPARAM wParam, LPARAM lParam) {
     return true;
 }
 
+// The system keeps a window within about the screen's size; at a large scale on a small screen
+// the window is larger than that, and keeps its size (its title bar stays on the work area).
+void MainWindow::OnGetMinMaxInfo(LPARAM lParam) {
+    auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+    if (!limits || !window_) return;
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+    const SIZE size = OuterSizeForDpi(MainWindowRecord(), style, exStyle, dpi_);
+    if (limits->ptMaxTrackSize.x < size.cx) limits->ptMaxTrackSize.x = size.cx;
+    if (limits->ptMaxTrackSize.y < size.cy) limits->ptMaxTrackSize.y = size.cy;
+}
+
 // --- Positions in 96-DPI units -----------------------------------------------------------
 
 Edges MainWindow::PlaceOf(ControlId control) {
