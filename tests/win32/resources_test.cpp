@@ -263,4 +263,19 @@ TEST(Resources, TheManifestAsksForAdministratorRightsAndCommonControls6) {
     }
 }
 
+// Per-monitor version 2, then per-monitor, and for Windows 7, which reads only dpiAware,
+// the system's scale.
+TEST(Resources, TheManifestDeclaresPerMonitorDpiAwarenessWithFallbacks) {
+    ModuleHolder exe{OpenExeResources()};
+    ASSERT_NE(exe.module, nullptr);
+    const std::vector<unsigned char> bytes = ResourceBytes(exe.module, RT_MANIFEST, MAKEINTRESOURCEW(1));
+    const std::string manifest(bytes.begin(), bytes.end());
+    for (const char* wanted :
+         {"<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
+          "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, "
+          "PerMonitor</dpiAwareness>"}) {
+        EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
+    }
+}
+
 }  // namespace
