@@ -42,6 +42,26 @@ RECT FrameAt(HWND window, std::int32_t dpi) {
     return frame;
 }
 
+// An icon size the system wants at a DPI, asked of the system directly.
+int IconMetricAt(int index, std::int32_t dpi) {
+    using ForDpi = int(WINAPI*)(int, UINT);
+    auto forDpi = reinterpret_cast<ForDpi>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    return forDpi ? forDpi(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
+}
+
+// The width of the window's large or small icon.
+int IconWidth(HWND window, WPARAM which) {
+    auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon, &info)) return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
 // A canvas of pixels, to draw the figure the formulas give for a width.
 class PixelCanvas : public Canvas {
   public:
@@ -171,6 +191,9 @@ class ScaledWindow : public WindowTest {
             EXPECT_EQ(font.lfItalic != 0, f.italic);
             EXPECT_STREQ(font.lfFaceName, L"宋体");
         }
+        // The icons at the sizes the title bar and the taskbar want at this scale.
+        EXPECT_EQ(IconWidth(window->Handle(), ICON_BIG), IconMetricAt(SM_CXICON, at));
+        EXPECT_EQ(IconWidth(window->Handle(), ICON_SMALL), IconMetricAt(SM_CXSMICON, at));
         // Each picture button is cut from the opaque pixels of its picture at this scale: the
         // whole picture, since neither holds its transparent colour.
         for (const auto& [id, picture] :

@@ -321,9 +321,11 @@ void MainWindow::OnDestroy() {
 }
 
 void MainWindow::OnFinalDestroy() {
-    // The controls are gone now; their fonts and brushes can go too.
+    // The controls are gone now; their fonts and brushes can go too, and the frame's icons.
     for (Font& font : fonts_) font.Reset();
     for (Brush& brush : backgrounds_) brush.Reset();
+    largeIcon_.Reset();
+    smallIcon_.Reset();
     controls_.fill(nullptr);
     lastFocus_ = nullptr;
     window_ = nullptr;
