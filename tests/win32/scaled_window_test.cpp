@@ -175,14 +175,16 @@ class ScaledWindow : public WindowTest {
             EXPECT_EQ(place.right, expected.right);
             EXPECT_EQ(place.bottom, expected.bottom);
         }
-        // The fonts of the system controls, italic or not as they were.
+        // The fonts of the controls that draw text, italic or not as they were.
         const struct {
             ControlId id;
             std::int32_t height;
             bool italic;
         } fonts[] = {{ControlId::编辑框卦象描述, -16, false},
                      {ControlId::按钮推演, -21, false},
-                     {ControlId::编辑框占卜内容, -19, questionItalic}};
+                     {ControlId::编辑框占卜内容, -19, questionItalic},
+                     {ControlId::标签1, -15, false},
+                     {ControlId::链接软件主页, -12, false}};
         for (const auto& f : fonts) {
             LOGFONTW font{};
             GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(f.id), WM_GETFONT, 0, 0)), sizeof font,
