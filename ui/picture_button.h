@@ -25,8 +25,10 @@ struct PointerActions {
 };
 
 class PictureButtonPointer {
-public:
+  public:
     ButtonState State() const { return state_; }
+    // Whether the button holds the mouse capture by these rules.
+    bool Captured() const { return captured_; }
 
     // The pointer moved; inside: over the button's client area (and no other window above
     // it); leftHeld: the left button is down.
@@ -37,7 +39,7 @@ public:
     // Another window took the capture.
     PointerActions CaptureLost();
 
-private:
+  private:
     PointerActions MoveTo(ButtonState next);
     ButtonState state_ = ButtonState::Normal;
     bool captured_ = false;

@@ -113,4 +113,29 @@ TEST_F(Marquee, ARightButtonPressOnTheBannerStopsItWhereItIs) {
     EXPECT_TRUE(shell.requests.empty()) << "the right button opens no page";
 }
 
+TEST_F(Marquee, AMinimisedWindowsBannerWaitsAndCarriesOnWhereItWas) {
+    PumpFor(60);
+    ShowWindow(window->Handle(), SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(window->Handle()));
+    const int restedAt = window->Left(kBanner);
+    const std::int32_t direction = BannerMovingLeft;
+    EXPECT_TRUE(RunTicks(1).empty()) << "no tick while minimised";
+    EXPECT_EQ(window->Left(kBanner), restedAt);
+
+    ShowWindow(window->Handle(), SW_RESTORE);
+    const std::vector<Tick> ticks = RunTicks(3);
+    ASSERT_EQ(ticks.size(), 3u);
+    const int step = direction ? -1 : 1;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ticks[i].left, restedAt + step * static_cast<int>(i + 1));
+    }
+
+    // A marquee stopped by the right button stays stopped through a minimise and a restore.
+    SendMessageW(Control(kBanner), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(90, 30));
+    ShowWindow(window->Handle(), SW_MINIMIZE);
+    ShowWindow(window->Handle(), SW_RESTORE);
+    EXPECT_TRUE(RunTicks(1).empty());
+}
+
 }  // namespace

@@ -151,11 +151,8 @@ HWND MainWindow::CreateControl(const ControlRecord& record) {
             return canvas_ ? canvas_->Handle() : nullptr;
         case ControlKind::Timer:
             // A timer has no window; it ticks from now on, delivered only by the event loop.
-            if (record.timerPeriod > 0)
-                marqueeTicking_ =
-                    CreateGuiObject([&] {
-                        return SetTimer(window_, kTimerId, static_cast<UINT>(record.timerPeriod), nullptr);
-                    }) != 0;
+            marqueePeriod_ = record.timerPeriod > 0 ? static_cast<UINT>(record.timerPeriod) : 0;
+            StartMarqueeTimer();
             return nullptr;
         case ControlKind::EditBox: {
             backgrounds_[index] = Brush(
@@ -315,8 +312,8 @@ void MainWindow::OnDestroy() {
     // A figure still growing stops here and never addresses the canvas again.
     closed_ = 1;
     canvas_ = nullptr;
-    KillTimer(window_, kTimerId);
-    marqueeTicking_ = false;
+    marqueePeriod_ = 0;
+    RestMarqueeTimer();
     PostQuitMessage(0);
 }
 
@@ -354,6 +351,11 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if ((wParam & 0xFFF0) == SC_MINIMIZE) SaveFocus();
             break;
         case WM_SIZE:
+            if (wParam == SIZE_MINIMIZED) {
+                RestMarqueeTimer();  // the banner waits where it is
+            } else if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
+                StartMarqueeTimer();  // and carries on from there
+            }
             if (wParam == SIZE_RESTORED && GetActiveWindow() == window_) RestoreFocus();
             break;
         case WM_SETTINGCHANGE:
@@ -454,14 +456,21 @@ void MainWindow::Focus(ControlId control) {
 
 void MainWindow::SetTimerPeriod(ControlId, std::int32_t milliseconds) {
     if (!Exists()) return;
-    if (milliseconds > 0) {
-        marqueeTicking_ = CreateGuiObject([&] {
-                              return SetTimer(window_, kTimerId, static_cast<UINT>(milliseconds), nullptr);
-                          }) != 0;
-    } else {
-        KillTimer(window_, kTimerId);
-        marqueeTicking_ = false;
-    }
+    marqueePeriod_ = milliseconds > 0 ? static_cast<UINT>(milliseconds) : 0;
+    RestMarqueeTimer();
+    StartMarqueeTimer();
+}
+
+// The timer ticks only while the marquee runs and the window is not minimised.
+void MainWindow::StartMarqueeTimer() {
+    if (marqueeTicking_ || marqueePeriod_ == 0 || IsIconic(window_)) return;
+    marqueeTicking_ =
+        CreateGuiObject([this] { return SetTimer(window_, kTimerId, marqueePeriod_, nullptr); }) != 0;
+}
+
+void MainWindow::RestMarqueeTimer() {
+    KillTimer(window_, kTimerId);
+    marqueeTicking_ = false;
 }
 
 Text MainWindow::WebAddress(ControlId hyperlinkBox) {

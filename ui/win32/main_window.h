@@ -85,6 +85,8 @@ class MainWindow : public MainWindowControls,
     bool IsOurs(HWND window) const;
     void MoveFocusAlongTabStops(bool backwards);
     void RaiseWindowEvent(Event event);
+    void StartMarqueeTimer();
+    void RestMarqueeTimer();
 
     // The display scale (main_window_scale.cpp). The window is built at 96 DPI and then, like
     // on a change of scale, laid out again for the DPI of its screen.
@@ -118,4 +120,7 @@ class MainWindow : public MainWindowControls,
     // The last figure, kept so that a change of scale can draw it again at the new size.
     Text figurePattern_;
     bool figureComplete_ = false;
+    // The marquee's period while it runs, 0 once stopped; a minimised window keeps it but lets
+    // the timer rest, since nothing of the banner can be seen.
+    UINT marqueePeriod_ = 0;
 };

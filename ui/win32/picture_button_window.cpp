@@ -16,26 +16,24 @@ namespace {
 
 const wchar_t kPictureButtonClass[] = L"XihuangPictureButton";
 
-// A decoded picture as a 32-bit top-down DIB section.
-Bitmap PictureBitmap(const Picture& picture) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    Bitmap bitmap(CreateGuiObject(
-        [&info, &bits] { return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0); }));
-    if (bitmap && bits) {
-        auto* out = static_cast<std::uint32_t*>(bits);
-        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-            const Colour c = picture.pixels[i];  // 0x00BBGGRR; a DIB pixel is 0x00RRGGBB
-            out[i] = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-        }
+// The shown picture's pixels as a 32-bit top-down DIB, made once per picture shown: a paint
+// copies them straight to the screen, however small the part it repaints.
+struct DevicePicture {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+DevicePicture DevicePictureOf(const Picture& picture) {
+    DevicePicture device;
+    device.width = picture.width;
+    device.height = picture.height;
+    device.pixels.resize(picture.pixels.size());
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        const Colour c = picture.pixels[i];  // 0x00BBGGRR; a DIB pixel is 0x00RRGGBB
+        device.pixels[i] = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
     }
-    return bitmap;
+    return device;
 }
 
 struct PictureButtonState {
@@ -45,6 +43,7 @@ struct PictureButtonState {
     ControlEventSink* events = nullptr;
     PictureButtonPointer pointer;
     PictureId shown = PictureId::None;
+    DevicePicture device;  // the shown picture, ready to paint
     bool releasingCapture = false;
     SelfDrawnTraits traits;
     // At another scale than 96 DPI the pictures are made for that scale on first use.
@@ -94,6 +93,7 @@ void ShowPicture(HWND window, PictureButtonState& state) {
     const PictureId wanted = PictureShown(state.pictures, state.pointer.State(), Enabled(window));
     if (wanted == state.shown) return;
     state.shown = wanted;
+    state.device = DevicePictureOf(PictureOf(state, state.shown));
     ApplyRegion(window, state);
 }
 
@@ -102,16 +102,26 @@ void Paint(HWND window, PictureButtonState& state) {
     HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    const Picture& picture = PictureOf(state, state.shown);
-    if (picture.width > 0) {
-        Bitmap bitmap = PictureBitmap(picture);
-        MemoryDc source;
-        SelectionGuard selected(source.Get(), bitmap.Get());
-        // Without the bitmap or its context the button shows black.
-        if (dc && bitmap && source.Get())
-            BitBlt(dc, 0, 0, picture.width, picture.height, source.Get(), 0, 0, SRCCOPY);
+    const DevicePicture& picture = state.device;
+    if (!dc) {
+        EndPaint(window, &paint);
+        return;
     }
+    if (picture.width > 0) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = picture.width;
+        info.bmiHeader.biHeight = -picture.height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height), 0,
+                          0, 0, static_cast<UINT>(picture.height), picture.pixels.data(), &info,
+                          DIB_RGB_COLORS);
+        // The black goes only where the picture does not reach.
+        ExcludeClipRect(dc, 0, 0, picture.width, picture.height);
+    }
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     EndPaint(window, &paint);
 }
 
@@ -135,14 +145,17 @@ void Apply(HWND window, PictureButtonState& state, const PointerActions& actions
 // Windows usually follows a window's move with a mouse move of its own, but nothing promises
 // it: a banner that glides out from under a still pointer must notice by itself that the
 // pointer has left (and one that glides under it, that it has come).
+// The pointer's place is the one the current message carries (the timer's tick, for the gliding
+// banner), which costs no query of the display; a pointer that is nowhere near a resting button
+// needs nothing more.
 void RecheckPointer(HWND window, PictureButtonState& state) {
-    POINT point;
-    if (!GetCursorPos(&point)) return;
+    const DWORD place = GetMessagePos();
+    POINT point{static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
     ScreenToClient(window, &point);
     const LPARAM where = MAKELPARAM(static_cast<short>(point.x), static_cast<short>(point.y));
-    Apply(
-        window, state,
-        state.pointer.MouseMoved(PointerInside(window, where), GetKeyState(VK_LBUTTON) < 0, Enabled(window)));
+    const bool inside = PointerInside(window, where);
+    if (!inside && state.pointer.State() == ButtonState::Normal && !state.pointer.Captured()) return;
+    Apply(window, state, state.pointer.MouseMoved(inside, GetKeyState(VK_LBUTTON) < 0, Enabled(window)));
 }
 
 LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
