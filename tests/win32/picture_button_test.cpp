@@ -206,4 +206,21 @@ TEST_F(PictureButtons, TheBannerDropsItsHoverWhenItGlidesFromUnderAStillPointer)
     EXPECT_EQ(Mismatches(ControlId::图片溪篁软件, PictureId::Banner), 0) << "the normal picture shows";
 }
 
+TEST_F(PictureButtons, TheBannerTakesTheHoverWhenItGlidesUnderAStillPointer) {
+    // The pointer rests on the header thirty pixels right of the banner, which glides right first.
+    HWND banner = Control(ControlId::图片溪篁软件);
+    ASSERT_EQ(BannerMovingLeft, 0);
+    const POINT point = ScreenPoint(banner, 195 + 30, 30);
+    MovePointer(point, [this] { PumpFor(10); });
+    ASSERT_NE(GetCapture(), banner);
+
+    PumpFor(800);  // forty steps: the banner now lies under the pointer
+    window->SetTimerPeriod(ControlId::时钟官网, 0);
+    Pump();
+    ASSERT_LT(ScreenRectOf(banner).left, point.x);
+    ASSERT_GT(ScreenRectOf(banner).right, point.x);
+    EXPECT_EQ(GetCapture(), banner);
+    EXPECT_EQ(Mismatches(ControlId::图片溪篁软件, PictureId::BannerHover), 0) << "the hover picture shows";
+}
+
 }  // namespace
