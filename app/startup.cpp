@@ -1,10 +1,9 @@
 #include "app/startup.h"
 
-#include <objbase.h>
-
 #include "core/hexagram_tables.h"
 #include "ui/exit_routines.h"
 #include "ui/unelevated_shell.h"
+#include "ui/win32/com_apartment.h"
 #include "ui/win32/desktop_shell.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/message_loop.h"
@@ -15,8 +14,6 @@ int RunProgram() {
     CreateEmptyTables();
     exitRoutines.Register(&ReleaseTables);
 
-    // Some browsers are started through COM when the shell opens a web address.
-    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     int status = 0;
     {
         // Pages open at the user's normal rights even though the program runs elevated.
@@ -35,7 +32,7 @@ int RunProgram() {
         }
     }
 
-    if (com) CoUninitialize();
+    LeaveComApartment();  // joined only if a page was opened or a reader asked
     exitRoutines.RunAll();
     return status;
 }

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "ui/win32/com_apartment.h"
 #include "ui/win32/self_drawn.h"
 #include "ui/win32/text_codec.h"
 
@@ -248,6 +249,8 @@ class AccessibleControl final : public IAccessible, public IEnumVARIANT, public 
 };
 
 LRESULT AnswerClientObject(HWND window, WPARAM wParam, ReaderRole role, const std::wstring* name) {
+    // The object reaches the reader through COM.
+    if (!EnsureComApartment()) return 0;
     const SystemAccessibility& system = Accessibility();
     if (!system.Loaded()) return 0;
     IAccessible* standard = nullptr;

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "ui/win32/com_apartment.h"
 #include "ui/win32/text_codec.h"
 
 namespace {
@@ -93,6 +94,7 @@ bool DesktopShellApplication(IShellDispatch2** application) {
 
 bool Win32DesktopShell::Open(const Text& file, const Text* parameters, const Text* directory,
                              int showCommand) {
+    if (!EnsureComApartment()) return false;
     ComRef<IShellDispatch2> application;
     if (!DesktopShellApplication(application.Out())) return false;
     StringVariant wideFile(GbkToWide(file));

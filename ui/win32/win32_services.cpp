@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/win32/com_apartment.h"
 #include "ui/win32/text_codec.h"
 
 std::intptr_t Win32Shell::Execute(const Text& file, const Text* parameters, const Text* directory,
@@ -14,6 +15,7 @@ std::intptr_t Win32Shell::Execute(const Text& file, const Text* parameters, cons
     const std::wstring wideFile = GbkToWide(file);
     const std::wstring wideParameters = parameters ? GbkToWide(*parameters) : std::wstring();
     const std::wstring wideDirectory = directory ? GbkToWide(*directory) : std::wstring();
+    EnsureComApartment();
     HINSTANCE result =
         ShellExecuteW(nullptr, L"open", wideFile.c_str(), parameters ? wideParameters.c_str() : nullptr,
                       directory ? wideDirectory.c_str() : nullptr, showCommand);
