@@ -115,14 +115,14 @@ TEST_F(Marquee, ARightButtonPressOnTheBannerStopsItWhereItIs) {
 
 TEST_F(Marquee, AMinimisedWindowsBannerWaitsAndCarriesOnWhereItWas) {
     PumpFor(60);
-    ShowWindow(window->Handle(), SW_MINIMIZE);
+    ShowWindow(window->Handle(), SW_SHOWMINNOACTIVE);
     ASSERT_TRUE(IsIconic(window->Handle()));
     const int restedAt = window->Left(kBanner);
     const std::int32_t direction = BannerMovingLeft;
     EXPECT_TRUE(RunTicks(1).empty()) << "no tick while minimised";
     EXPECT_EQ(window->Left(kBanner), restedAt);
 
-    ShowWindow(window->Handle(), SW_RESTORE);
+    ShowWindow(window->Handle(), SW_SHOWNOACTIVATE);
     const std::vector<Tick> ticks = RunTicks(3);
     ASSERT_EQ(ticks.size(), 3u);
     const int step = direction ? -1 : 1;
@@ -133,8 +133,8 @@ TEST_F(Marquee, AMinimisedWindowsBannerWaitsAndCarriesOnWhereItWas) {
 
     // A marquee stopped by the right button stays stopped through a minimise and a restore.
     SendMessageW(Control(kBanner), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(90, 30));
-    ShowWindow(window->Handle(), SW_MINIMIZE);
-    ShowWindow(window->Handle(), SW_RESTORE);
+    ShowWindow(window->Handle(), SW_SHOWMINNOACTIVE);
+    ShowWindow(window->Handle(), SW_SHOWNOACTIVATE);
     EXPECT_TRUE(RunTicks(1).empty());
 }
 
