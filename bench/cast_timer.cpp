@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <psapi.h>
+#include <shellapi.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -124,15 +125,20 @@ HANDLE ProgramsJob() {
     return job;
 }
 
-// Starts the program and returns the seconds from the start until its window is shown.
+// Starts the program and returns the seconds from the start until its window is shown. It is
+// started as the shell starts it: the program asks for administrator rights, and Windows refuses
+// such an exe to CreateProcess (error 740).
 double Start(const std::wstring& exe, Program& program) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    std::wstring commandLine = L"\"" + exe + L"\"";
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = L"open";
+    info.lpFile = exe.c_str();
+    info.nShow = SW_SHOWNORMAL;
     const LARGE_INTEGER start = Now();
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &program.process))
-        Fail("cannot start the program");
+    if (!ShellExecuteExW(&info) || !info.hProcess) Fail("cannot start the program");
+    program.process.hProcess = info.hProcess;
+    program.process.dwProcessId = GetProcessId(info.hProcess);
     AssignProcessToJobObject(ProgramsJob(), program.process.hProcess);
     while (!(program.window = FindMainWindow(program.process.dwProcessId))) {
         if (WaitForSingleObject(program.process.hProcess, 1) == WAIT_OBJECT_0)
@@ -152,8 +158,7 @@ void Close(Program& program) {
     DWORD status = 0;
     GetExitCodeProcess(program.process.hProcess, &status);
     if (status != 0) std::fprintf(stderr, "cast_timer: the program ended with status %lu\n", status);
-    CloseHandle(program.process.hThread);
-    CloseHandle(program.process.hProcess);
+    CloseHandle(program.process.hProcess);  // the shell hands out no thread handle
     program = Program{};
 }
 
