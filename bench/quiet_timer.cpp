@@ -264,6 +264,9 @@ int wmain(int argc, wchar_t** argv) {
     // Idle: a second after the window shows, nothing is touched for the idle seconds.
     std::vector<double> own[2], total[2];
     const bool withSystem = serverPid && displayPid;
+    // The pointer rests in the screen's corner, away from both windows: one over the gliding
+    // banner's window makes the system track it at every step, whatever the program does.
+    SetCursorPos(0, 0);
     for (int round = 0; round < idleRuns; ++round) {
         for (int k = 0; k < 2; ++k) {
             const int which = (round + k) % 2;
