@@ -1,0 +1,125 @@
+// Casts one question many times back to back in one process with the real window, and prints
+// what could grow: the time of each casting, the process's memory, and the GDI and USER objects
+// the Win32 layer holds. Wine's GetGuiResources always reports 0, so the layer's own count is
+// the object figure that means something here; both are printed.
+//
+//   soak.exe [castings]      castings defaults to 200, about nine seconds each
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <vector>
+
+#include "core/hexagram_tables.h"
+#include "ui/win32/main_window.h"
+#include "ui/win32/win32_services.h"
+
+namespace {
+
+// The shell is never asked here, but the window needs one; it opens nothing.
+class NoShell : public Shell {
+  public:
+    std::intptr_t Execute(const Text&, const Text*, const Text*, int) override { return 2; }
+    bool ReadClassesRootDefault(const Text&, Text&) override { return false; }
+    std::uint32_t Run(const Text&, int) override { return 2; }
+};
+
+struct Sample {
+    double workingSetKiB;
+    double privateKiB;
+    long layerGdi;
+    long layerUser;
+    unsigned long systemGdi;
+    unsigned long systemUser;
+};
+
+Sample Take() {
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    return Sample{memory.WorkingSetSize / 1024.0,
+                  memory.PagefileUsage / 1024.0,
+                  LiveObjects().gdi,
+                  LiveObjects().user,
+                  GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
+                  GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS)};
+}
+
+void Print(const char* when, const Sample& s) {
+    std::printf(
+        "%-22s working set %8.0f KiB, private %8.0f KiB; layer %ld GDI, %ld USER; system %lu GDI, %lu USER\n",
+        when, s.workingSetKiB, s.privateKiB, s.layerGdi, s.layerUser, s.systemGdi, s.systemUser);
+    std::fflush(stdout);
+}
+
+double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);  // plain LF lines for the terminal that runs Wine
+    const int castings = argc > 1 ? std::max(1, _wtoi(argv[1])) : 200;
+    NoShell shell;
+    Win32Clock clock;
+    CreateEmptyTables();
+    std::printf("soak: %d castings back to back in one process\n", castings);
+    std::vector<double> times;
+    Sample first{}, last{};
+    {
+        MainWindow window(shell, clock);
+        if (!window.Build()) return 1;
+        ProcessPendingMessages(window);
+        window.WriteText(ControlId::编辑框占卜内容, "明年的事业如何？");
+        HWND button = window.Control(ControlId::按钮推演);
+        Print("window built", Take());
+        long worstGdi = 0, worstUser = 0;
+        for (int i = 1; i <= castings && window.Exists(); ++i) {
+            LARGE_INTEGER click, done;
+            QueryPerformanceCounter(&click);
+            SendMessageW(button, BM_CLICK, 0, 0);  // returns when the description is shown
+            QueryPerformanceCounter(&done);
+            times.push_back(Seconds(click, done));
+            ProcessPendingMessages(window);
+            const Sample now = Take();
+            worstGdi = std::max(worstGdi, now.layerGdi);
+            worstUser = std::max(worstUser, now.layerUser);
+            if (i == 1) first = now;
+            last = now;
+            if (i == 1 || i % 25 == 0 || i == castings) {
+                char label[40];
+                std::snprintf(label, sizeof label, "after casting %d", i);
+                Print(label, now);
+            }
+        }
+        std::printf("most layer objects after any casting: %ld GDI, %ld USER\n", worstGdi, worstUser);
+    }
+    Print("window closed", Take());
+    ReleaseTables();
+
+    if (times.empty()) return 1;
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t n = sorted.size();
+    const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    const auto worst = std::max_element(times.begin(), times.end());
+    std::printf(
+        "click to description: median %.3f s, best %.3f s, worst %.3f s (casting %d) over %zu castings; "
+        "floor 9.000 s of slices\n",
+        median, sorted.front(), *worst, static_cast<int>(worst - times.begin()) + 1, n);
+    std::printf("working set: %.0f KiB after the first casting, %.0f KiB after the last (%+.0f KiB)\n",
+                first.workingSetKiB, last.workingSetKiB, last.workingSetKiB - first.workingSetKiB);
+    std::printf("private bytes: %.0f KiB after the first casting, %.0f KiB after the last (%+.0f KiB)\n",
+                first.privateKiB, last.privateKiB, last.privateKiB - first.privateKiB);
+    std::fflush(stdout);
+    return 0;
+}
