@@ -38,9 +38,25 @@ extern const std::size_t kPicture_globe_2x_size;
 extern const unsigned char kPicture_globe_hover_2x[];
 extern const std::size_t kPicture_globe_hover_2x_size;
 
+namespace {
+
+// The decoder allocates for the screen size a GIF declares before it reads a single pixel, so a
+// few bytes claiming 65535 by 65535 would ask for gigabytes. No picture of ours comes near this.
+constexpr unsigned kMaxPictureSide = 1024;
+
+bool DeclaredSizeFits(const unsigned char* bytes, std::size_t size) {
+    if (size < 10) return false;
+    const unsigned width = bytes[6] | (bytes[7] << 8);
+    const unsigned height = bytes[8] | (bytes[9] << 8);
+    return width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
+
+}  // namespace
+
 Picture DecodeGif(const unsigned char* bytes, std::size_t size) {
     Picture picture;
     if (bytes == nullptr || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return picture;
+    if (!DeclaredSizeFits(bytes, size)) return picture;
     int width = 0;
     int height = 0;
     int channels = 0;

@@ -177,6 +177,28 @@ TEST(Picture, BytesThatAreNotAGifDecodeToAnEmptyPicture) {
     }
 }
 
+// The decoder sizes its buffers from the screen size in the header, before any pixel: a few
+// bytes claiming a huge screen must not make it ask for gigabytes.
+TEST(Picture, AScreenSizeBeyondTheLimitIsRefusedBeforeDecoding) {
+    struct Case {
+        unsigned width;
+        unsigned height;
+        std::int32_t decodedWidth;  // 0: refused
+    };
+    const Case cases[] = {{65535, 65535, 0}, {1025, 1, 0}, {2, 1025, 0}, {1024, 1, 1024}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        std::vector<unsigned char> bytes(kRedBlue, kRedBlue + sizeof kRedBlue);
+        bytes[6] = static_cast<unsigned char>(c.width & 0xFF);
+        bytes[7] = static_cast<unsigned char>(c.width >> 8);
+        bytes[8] = static_cast<unsigned char>(c.height & 0xFF);
+        bytes[9] = static_cast<unsigned char>(c.height >> 8);
+        const Picture picture = DecodeGif(bytes.data(), bytes.size());
+        EXPECT_EQ(picture.width, c.decodedWidth);
+        if (c.decodedWidth != 0) EXPECT_EQ(picture.At(1, 0), 0x00FF0000u);
+    }
+}
+
 TEST(Picture, OpaqueRunsAreExactlyThePixelsNotInTheTransparentColour) {
     constexpr Colour T = 0x000000FFu;  // transparent
     constexpr Colour W = 0x00FFFFFFu;
