@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <set>
 #include <vector>
 
 #include "core/hexagram_tables.h"
@@ -51,11 +52,23 @@ Sample Take() {
                   GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS)};
 }
 
-void Print(const char* when, const Sample& s) {
+void Print(const char* when, const Sample& s, int hexagramsSeen = 0) {
     std::printf(
-        "%-22s working set %8.0f KiB, private %8.0f KiB; layer %ld GDI, %ld USER; system %lu GDI, %lu USER\n",
+        "%-22s working set %8.0f KiB, private %8.0f KiB; layer %ld GDI, %ld USER; system %lu GDI, %lu USER",
         when, s.workingSetKiB, s.privateKiB, s.layerGdi, s.layerUser, s.systemGdi, s.systemUser);
+    // Each hexagram's description is drawn in glyphs of its own the first time it shows, so
+    // the memory may rise until all 64 have shown once.
+    if (hexagramsSeen > 0) std::printf("; %d hexagrams shown so far", hexagramsSeen);
+    std::printf("\n");
     std::fflush(stdout);
+}
+
+// The hexagram whose description the box holds, 0 when it is none of them.
+int ShownHexagram(MainWindow& window) {
+    const Text shown = window.ReadText(ControlId::编辑框卦象描述);
+    for (int n = 1; n <= kHexagramCount; ++n)
+        if (EntryAt(HexagramDescriptions, n) == shown) return n;
+    return 0;
 }
 
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
@@ -83,6 +96,7 @@ int wmain(int argc, wchar_t** argv) {
         HWND button = window.Control(ControlId::按钮推演);
         Print("window built", Take());
         long worstGdi = 0, worstUser = 0;
+        std::set<int> seen;
         for (int i = 1; i <= castings && window.Exists(); ++i) {
             LARGE_INTEGER click, done;
             QueryPerformanceCounter(&click);
@@ -90,6 +104,7 @@ int wmain(int argc, wchar_t** argv) {
             QueryPerformanceCounter(&done);
             times.push_back(Seconds(click, done));
             ProcessPendingMessages(window);
+            seen.insert(ShownHexagram(window));
             const Sample now = Take();
             worstGdi = std::max(worstGdi, now.layerGdi);
             worstUser = std::max(worstUser, now.layerUser);
@@ -98,7 +113,7 @@ int wmain(int argc, wchar_t** argv) {
             if (i == 1 || i % 25 == 0 || i == castings) {
                 char label[40];
                 std::snprintf(label, sizeof label, "after casting %d", i);
-                Print(label, now);
+                Print(label, now, static_cast<int>(seen.size()));
             }
         }
         std::printf("most layer objects after any casting: %ld GDI, %ld USER\n", worstGdi, worstUser);
@@ -112,10 +127,13 @@ int wmain(int argc, wchar_t** argv) {
     const std::size_t n = sorted.size();
     const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
     const auto worst = std::max_element(times.begin(), times.end());
+    const double p95 = sorted[std::min(n - 1, n * 95 / 100)];
+    const auto slow = std::count_if(times.begin(), times.end(), [](double t) { return t > 9.5; });
     std::printf(
-        "click to description: median %.3f s, best %.3f s, worst %.3f s (casting %d) over %zu castings; "
-        "floor 9.000 s of slices\n",
-        median, sorted.front(), *worst, static_cast<int>(worst - times.begin()) + 1, n);
+        "click to description: median %.3f s, best %.3f s, 95th percentile %.3f s, worst %.3f s (casting %d) "
+        "over %zu castings, %d over 9.5 s; floor 9.000 s of slices\n",
+        median, sorted.front(), p95, *worst, static_cast<int>(worst - times.begin()) + 1, n,
+        static_cast<int>(slow));
     std::printf("working set: %.0f KiB after the first casting, %.0f KiB after the last (%+.0f KiB)\n",
                 first.workingSetKiB, last.workingSetKiB, last.workingSetKiB - first.workingSetKiB);
     std::printf("private bytes: %.0f KiB after the first casting, %.0f KiB after the last (%+.0f KiB)\n",
