@@ -4,9 +4,10 @@
     monkey.py --exe XihuangShilan.exe --probe monkey_probe.exe --seed N (--actions N | --minutes M)
 
 Clicks, double and right clicks anywhere in the window, typing (ASCII through X keys; Chinese,
-emoji and rare CJK through the system's input queue, since X keys carry no such characters under
-Wine), editing keys and shortcuts, long pastes, minimising and restoring, moving, taking the focus
-away and back, the casting button at random moments, and the refusal box. After every step the
+emoji and rare CJK through the system's input queue, since Wine drops some of the X keys remapped
+to such characters), editing keys and shortcuts, long pastes (the probe fills the clipboard), minimising
+and restoring, moving, taking the focus away to the probe's window and back, the casting button
+at random moments, and the refusal box. After every step the
 program must be alive and answer within 5 s; after every completed casting the canvas must show
 the figure of the hexagram named in the description's heading, the description must be that
 hexagram's text, and the button must be enabled (with its after-casting caption when nothing
@@ -144,7 +145,7 @@ class Monkey:
         is only known when nothing in the last step could have changed the question's text after
         the casting ended (the casting itself overwrites any change made while it drew)."""
         if s.get("iconic") == "1":
-            self.probe.ask("restore")
+            self.restore(s)
             time.sleep(0.5)
         for attempt in range(4):
             c = self.probe.fields("check")
@@ -180,6 +181,15 @@ class Monkey:
         return s
 
     # ---- actions -------------------------------------------------------------------------
+    def restore(self, s):
+        """A double click on the minimised window's title at the desktop's bottom left; should it
+        miss, the probe restores the window as a taskbar would."""
+        self.note("restore")
+        self.click(*self.centre(s, "window"), repeat=2)
+        time.sleep(0.3)
+        if self.probe.fields("state").get("iconic") == "1":
+            self.probe.ask("restore")
+
     def random_point(self, s, r1, r2):
         left, top, right, bottom = rect(s["window"])
         x = left + int(r1 * (right - left))
@@ -212,9 +222,16 @@ class Monkey:
                 self.click(*self.centre(s, "ok"))
             return True  # the focus goes to the question box, which may drop the prompt
         if s.get("iconic") == "1" and r[7] < 0.5:
-            self.note("restore")
-            self.probe.ask("restore")
+            self.restore(s)
             return True
+        if self.casting and r[7] > 0.7:
+            # Sit still until the casting ends, so the caption it leaves can be checked too.
+            self.note("wait for the casting to end")
+            for _ in range(150):
+                if self.probe.fields("state").get("enabled") != "0":
+                    break
+                time.sleep(0.2)
+            return False
         if choice < 0.08:
             self.note("type a question and cast")
             left, top, right, bottom = rect(s["question"])
@@ -270,8 +287,7 @@ class Monkey:
             return True
         if choice < 0.68:
             if s.get("iconic") == "1":
-                self.note("restore")
-                self.probe.ask("restore")
+                self.restore(s)
             else:
                 left, top, right, bottom = rect(s["window"])
                 self.note("minimise")
@@ -324,7 +340,7 @@ class Monkey:
             time.sleep(0.5)
             s = self.state()
         if s.get("iconic") == "1":
-            self.probe.ask("restore")
+            self.restore(s)
             time.sleep(0.5)
             s = self.state()
         if r[1] < 0.5 and s.get("enabled") == "1":
