@@ -141,9 +141,17 @@ class Monkey:
         return s
 
     def check_casting(self, s, strict_caption):
-        """A casting has just completed: the canvas, the description and the button. The caption
+        """A casting has just completed: the button, the description and the canvas. The caption
         is only known when nothing in the last step could have changed the question's text after
-        the casting ended (the casting itself overwrites any change made while it drew)."""
+        the casting ended (the casting itself overwrites any change made while it drew). Both are
+        read from the state taken right after the step: restoring a minimised window gives the
+        question box the focus, which may take the prompt out and so change the caption."""
+        if s.get("enabled") != "1":
+            self.fail("the casting button is disabled after the casting")
+        if strict_caption:
+            if s.get("caption") != SHOWING:
+                self.fail("after the casting the button reads %r, not %r" % (s.get("caption"), SHOWING))
+            self.captions_checked += 1
         if s.get("iconic") == "1":
             self.restore(s)
             time.sleep(0.5)
@@ -160,13 +168,6 @@ class Monkey:
         if c.get("wrong") != "0":
             self.fail("the canvas differs from hexagram %d's figure %s in %s pixels"
                       % (heading, c.get("pattern"), c.get("wrong")))
-        s = self.state()
-        if s.get("enabled") != "1":
-            self.fail("the casting button is disabled after the casting")
-        if strict_caption:
-            if s.get("caption") != SHOWING:
-                self.fail("after the casting the button reads %r, not %r" % (s.get("caption"), SHOWING))
-            self.captions_checked += 1
         self.checked += 1
 
     def after_step(self, may_edit_question):
