@@ -105,6 +105,7 @@ class Monkey:
         self.counts = {}
         self.checked = 0
         self.captions_checked = 0
+        self.closing = False
 
     # ---- X input -------------------------------------------------------------------------
     def xdo(self, *arguments):
@@ -335,6 +336,7 @@ class Monkey:
 
     def close(self, r):
         """Ends the run at a random moment: maybe during a casting, maybe not."""
+        self.closing = True
         s = self.state()
         if "box" in s:
             self.xdo("key", "Return")
@@ -353,6 +355,15 @@ class Monkey:
         time.sleep(r[2] * 10)
         s = self.state()
         left, top, right, bottom = rect(s["window"])
+        for _ in range(5):
+            # An open context menu would take the closing key for itself: a click on the caption
+            # closes it first, as a user would.
+            if s.get("menu") != "1":
+                break
+            self.note("close the open menu")
+            self.click(left + 100, top + 10)
+            time.sleep(0.4)
+            s = self.state()
         way = int(r[3] * 3)
         if way == 0:
             self.note("close with the caption's close button")
@@ -423,7 +434,8 @@ def main():
     except Exception as failure:  # a fault of the driver itself still names its seed and step
         print("MONKEY FAILURE at seed %d, step %d: %s" % (args.seed, monkey.step, failure), flush=True)
         print("replay: %s --exe %s --probe %s --seed %d --actions %d" % (
-            os.path.abspath(__file__), args.exe, args.probe, args.seed, monkey.step), flush=True)
+            os.path.abspath(__file__), args.exe, args.probe, args.seed,
+            monkey.step - 1 if monkey.closing else monkey.step), flush=True)
         sys.exit(1)
 
 

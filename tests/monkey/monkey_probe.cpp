@@ -149,6 +149,21 @@ HWND MessageBoxOfProgram() {
     return search.box;
 }
 
+BOOL CALLBACK MatchMenu(HWND window, LPARAM param) {
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (std::wcscmp(className, L"#32768") != 0 || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<bool*>(param) = true;
+    return FALSE;
+}
+
+// Whether a pop-up menu is open, such as an edit box's context menu: it takes the keys first.
+bool MenuOpen() {
+    bool open = false;
+    EnumWindows(MatchMenu, reinterpret_cast<LPARAM>(&open));
+    return open;
+}
+
 std::string State() {
     std::ostringstream out;
     const bool exists = IsWindow(program.window) != 0;
@@ -167,6 +182,7 @@ std::string State() {
     RECT client{};
     GetClientRect(program.window, &client);
     MapWindowPoints(program.window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    out << "\tmenu=" << MenuOpen();
     out << "\tclient=" << client.left << "," << client.top << "," << client.right << "," << client.bottom;
     if (HWND box = MessageBoxOfProgram()) {
         out << "\tbox=" << Rect(box) << "\tboxtext=" << Utf8(TextOf(box));
