@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "programs_job.h"
+
 namespace {
 
 constexpr wchar_t kMainWindowClass[] = L"XihuangMainWindow";
@@ -110,19 +112,6 @@ HWND FindControl(HWND window, const wchar_t* className, int left, int top) {
     ChildSearch search{window, className, {left, top}, nullptr};
     EnumChildWindows(window, MatchControl, reinterpret_cast<LPARAM>(&search));
     return search.found;
-}
-
-// A job that ends the programs started here when this side ends, however it ends: a program left
-// behind would keep the terminal's output pipe open.
-HANDLE ProgramsJob() {
-    static HANDLE job = [] {
-        HANDLE created = CreateJobObjectW(nullptr, nullptr);
-        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        SetInformationJobObject(created, JobObjectExtendedLimitInformation, &limits, sizeof limits);
-        return created;
-    }();
-    return job;
 }
 
 // Starts the program and returns the seconds from the start until its window is shown. It is

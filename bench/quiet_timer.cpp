@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "programs_job.h"
+
 namespace {
 
 [[noreturn]] void Fail(const char* what) {
@@ -142,18 +144,6 @@ BOOL CALLBACK MatchShownWindow(HWND window, LPARAM param) {
     if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
     search->found = window;
     return FALSE;
-}
-
-// A job that ends the programs started here when this side ends, however it ends.
-HANDLE ProgramsJob() {
-    static HANDLE job = [] {
-        HANDLE created = CreateJobObjectW(nullptr, nullptr);
-        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        SetInformationJobObject(created, JobObjectExtendedLimitInformation, &limits, sizeof limits);
-        return created;
-    }();
-    return job;
 }
 
 // Starts the exe as the shell does: an exe that asks for administrator rights cannot be started

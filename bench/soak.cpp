@@ -18,18 +18,11 @@
 #include <vector>
 
 #include "core/hexagram_tables.h"
+#include "no_shell.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/win32_services.h"
 
 namespace {
-
-// The shell is never asked here, but the window needs one; it opens nothing.
-class NoShell : public Shell {
-  public:
-    std::intptr_t Execute(const Text&, const Text*, const Text*, int) override { return 2; }
-    bool ReadClassesRootDefault(const Text&, Text&) override { return false; }
-    std::uint32_t Run(const Text&, int) override { return 2; }
-};
 
 struct Sample {
     double workingSetKiB;
