@@ -2,6 +2,7 @@
 // at 20 pixels from the home-page picture and from the window's real client edge.
 #include <vector>
 
+#include "screen_input.h"
 #include "window_fixture.h"
 
 namespace {
@@ -136,6 +137,52 @@ TEST_F(Marquee, AMinimisedWindowsBannerWaitsAndCarriesOnWhereItWas) {
     ShowWindow(window->Handle(), SW_SHOWMINNOACTIVE);
     ShowWindow(window->Handle(), SW_SHOWNOACTIVATE);
     EXPECT_TRUE(RunTicks(1).empty());
+}
+
+TEST_F(Marquee, TheHeaderShowsWhatAFullRepaintShowsAfterEveryKindOfGlide) {
+    // The banner and the strip it uncovers are drawn at each step; what stays on the screen must
+    // be exactly what the header shows when it is painted afresh.
+    SetCursorPos(0, 0);  // no hover picture
+    HWND header = Control(ControlId::图片框1);
+    const int c = window->ClientWidth();
+    struct Case {
+        const char* name;
+        int startLeft;
+        bool movingLeft;
+        std::size_t ticks;
+    };
+    const Case cases[] = {
+        {"gliding right", 200, false, 6},
+        {"gliding left", 300, true, 6},
+        {"turning at the home picture", 99, true, 6},
+        {"turning at the right edge", c - 217, false, 6},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        window->SetTimerPeriod(ControlId::时钟官网, 20);
+        window->SetLeft(kBanner, k.startLeft);
+        BannerMovingLeft = k.movingLeft ? 1 : 0;
+        ASSERT_EQ(RunTicks(k.ticks).size(), k.ticks);
+        window->SetTimerPeriod(ControlId::时钟官网, 0);
+        PumpFor(100);
+        // The strip is wider than the window: only its shown part is on the screen.
+        RECT client;
+        GetClientRect(window->Handle(), &client);
+        MapWindowPoints(window->Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+        const RECT whole = ScreenRectOf(header);
+        RECT strip;
+        ASSERT_TRUE(IntersectRect(&strip, &whole, &client));
+        const ScreenShot glided(strip);
+
+        RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        PumpFor(100);
+        const ScreenShot repainted(strip);
+        int differing = 0;
+        for (int y = strip.top; y < strip.bottom; ++y) {
+            for (int x = strip.left; x < strip.right; ++x) differing += glided.At(x, y) != repainted.At(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

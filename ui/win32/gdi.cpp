@@ -43,8 +43,11 @@ MemoryDc::~MemoryDc() {
 }
 
 // A null window would give the whole screen's context: there is nothing to draw on then.
-WindowDc::WindowDc(HWND window)
-    : window_(window), dc_(window ? CreateGuiObject([window] { return GetDC(window); }) : nullptr) {}
+WindowDc::WindowDc(HWND window, DWORD flags)
+    : window_(window),
+      dc_(window ? CreateGuiObject(
+                       [window, flags] { return flags ? GetDCEx(window, nullptr, flags) : GetDC(window); })
+                 : nullptr) {}
 
 WindowDc::~WindowDc() {
     if (dc_) ReleaseDC(window_, dc_);

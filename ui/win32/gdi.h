@@ -84,10 +84,10 @@ class MemoryDc {
     HDC dc_;
 };
 
-// A window's device context for the length of a scope.
+// A window's device context for the length of a scope: GetDC's, or GetDCEx's with these flags.
 class WindowDc {
   public:
-    explicit WindowDc(HWND window);
+    explicit WindowDc(HWND window, DWORD flags = 0);
     ~WindowDc();
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;

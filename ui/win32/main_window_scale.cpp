@@ -2,15 +2,24 @@
 // controls, the icons and the figure, laid out for the window's DPI by one rule, and again
 // whenever the window moves to a screen of another scale. The handlers see every place in
 // 96-DPI units.
+#include <vector>
+
 #include "figure/figure.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/screen_scale.h"
+#include "ui/win32/sliding_move.h"
 #include "ui/window_records.h"
 
 namespace {
 
 bool IsSystemControl(ControlKind kind) {
     return kind == ControlKind::EditBox || kind == ControlKind::Button;
+}
+
+// The kinds that paint every pixel of themselves on WM_PRINTCLIENT.
+bool DrawsOnRequest(ControlKind kind) {
+    return kind == ControlKind::PictureBox || kind == ControlKind::Label ||
+           kind == ControlKind::PictureButton;
 }
 
 bool FontIsItalic(HFONT font) {
@@ -140,6 +149,18 @@ Edges MainWindow::PlaceOf(ControlId control) {
 void MainWindow::Place(ControlId control, const Edges& edges) {
     HWND window = Control(control);
     if (!window) return;
+    // The header's pictures and its strip draw every pixel on request, so a move among them is
+    // drawn at once: the gliding banner moves every 20 ms.
+    const ControlRecord& record = RecordOf(control);
+    if (!record.parentIsWindow && DrawsOnRequest(record.kind)) {
+        std::vector<HWND> siblings;
+        for (const ControlRecord& other : ControlRecords()) {
+            HWND sibling = Control(other.id);
+            if (sibling && !other.parentIsWindow && other.id != control) siblings.push_back(sibling);
+        }
+        const RECT target{edges.left, edges.top, edges.right, edges.bottom};
+        if (SlideDrawingAtOnce(window, target, siblings)) return;
+    }
     SetWindowPos(window, nullptr, edges.left, edges.top, edges.Width(), edges.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

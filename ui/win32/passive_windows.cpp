@@ -23,9 +23,7 @@ struct PanelState {
     SelfDrawnTraits traits;
 };
 
-void PaintPanel(HWND window, PanelState& state) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
+void DrawPanel(HWND window, HDC dc, PanelState& state) {
     RECT client = PaintBackground(window, dc, ShownColour(state.background, state.systemBackground));
     const std::wstring text = state.drawsCaption ? CaptionOf(window) : std::wstring();
     if (!text.empty()) {
@@ -36,7 +34,6 @@ void PaintPanel(HWND window, PanelState& state) {
             DT_LEFT | DT_TOP | DT_NOCLIP | DT_NOPREFIX | (state.wordWrap ? DT_WORDBREAK : DT_SINGLELINE);
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, format);
     }
-    EndPaint(window, &paint);
 }
 
 LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,7 +46,16 @@ LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             return 1;  // the paint fills every pixel
         case WM_PAINT:
             if (state) {
-                PaintPanel(window, *state);
+                PAINTSTRUCT paint;
+                HDC dc = BeginPaint(window, &paint);
+                DrawPanel(window, dc, *state);
+                EndPaint(window, &paint);
+                return 0;
+            }
+            break;
+        case WM_PRINTCLIENT:
+            if (state) {
+                DrawPanel(window, reinterpret_cast<HDC>(wParam), *state);
                 return 0;
             }
             break;

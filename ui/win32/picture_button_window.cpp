@@ -97,16 +97,11 @@ void ShowPicture(HWND window, PictureButtonState& state) {
     ApplyRegion(window, state);
 }
 
-void Paint(HWND window, PictureButtonState& state) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
+void Draw(HWND window, HDC dc, const PictureButtonState& state) {
     RECT client;
     GetClientRect(window, &client);
     const DevicePicture& picture = state.device;
-    if (!dc) {
-        EndPaint(window, &paint);
-        return;
-    }
+    if (!dc) return;
     if (picture.width > 0) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -122,7 +117,6 @@ void Paint(HWND window, PictureButtonState& state) {
         ExcludeClipRect(dc, 0, 0, picture.width, picture.height);
     }
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    EndPaint(window, &paint);
 }
 
 void Apply(HWND window, PictureButtonState& state, const PointerActions& actions) {
@@ -169,8 +163,15 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
             return 0;
         case WM_ERASEBKGND:
             return 1;
-        case WM_PAINT:
-            Paint(window, *state);
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            Draw(window, dc, *state);
+            EndPaint(window, &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            Draw(window, reinterpret_cast<HDC>(wParam), *state);
             return 0;
         case WM_MOUSEMOVE:
             Apply(window, *state,
