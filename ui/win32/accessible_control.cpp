@@ -6,14 +6,13 @@
 
 #include "ui/win32/com_apartment.h"
 #include "ui/win32/self_drawn.h"
+#include "ui/win32/system_library.h"
 #include "ui/win32/text_codec.h"
 
 namespace {
 
 // The system's accessibility functions, loaded when a reader first asks: most runs never meet
-// one, and the two libraries would otherwise be loaded at every start. They are loaded by full
-// path from the system folder, since the program runs elevated, and stay loaded, since the
-// objects handed out run their code.
+// one. The libraries stay loaded, since the objects handed out run their code.
 struct SystemAccessibility {
     decltype(&CreateStdAccessibleObject) createStandardObject = nullptr;
     decltype(&LresultFromObject) resultFromObject = nullptr;
@@ -21,29 +20,15 @@ struct SystemAccessibility {
     bool Loaded() const { return createStandardObject && resultFromObject && allocateString; }
 };
 
-HMODULE LoadSystemLibrary(const wchar_t* name) {
-    wchar_t folder[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    const std::wstring path = std::wstring(folder, length) + L"\\" + name;
-    return LoadLibraryW(path.c_str());
-}
-
-template <typename Function>
-Function Lookup(HMODULE module, const char* name) {
-    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
-                  : nullptr;
-}
-
 const SystemAccessibility& Accessibility() {
     static const SystemAccessibility functions = [] {
         SystemAccessibility loaded;
-        HMODULE oleacc = LoadSystemLibrary(L"oleacc.dll");
-        HMODULE oleaut = LoadSystemLibrary(L"oleaut32.dll");
         loaded.createStandardObject =
-            Lookup<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
-        loaded.resultFromObject = Lookup<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");
-        loaded.allocateString = Lookup<decltype(&SysAllocStringLen)>(oleaut, "SysAllocStringLen");
+            SystemFunction<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
+        loaded.resultFromObject =
+            SystemFunction<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+        loaded.allocateString =
+            SystemFunction<decltype(&SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
         return loaded;
     }();
     return functions;

@@ -12,9 +12,26 @@
 #include <string>
 
 #include "ui/win32/com_apartment.h"
+#include "ui/win32/system_library.h"
 #include "ui/win32/text_codec.h"
 
 namespace {
+
+// The COM and automation functions the desktop's shell needs, loaded on its first use.
+struct ComFunctions {
+    decltype(&CoCreateInstance) create =
+        SystemFunction<decltype(&CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+    decltype(&SysAllocStringLen) allocateString =
+        SystemFunction<decltype(&SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+    decltype(&VariantClear) clearVariant =
+        SystemFunction<decltype(&VariantClear)>(L"oleaut32.dll", "VariantClear");
+    bool Loaded() const { return create && allocateString && clearVariant; }
+};
+
+const ComFunctions& Com() {
+    static const ComFunctions functions;
+    return functions;
+}
 
 // Releases a COM interface when it goes out of scope.
 template <typename T>
@@ -38,34 +55,32 @@ class ComRef {
 // A string VARIANT that frees its text.
 class StringVariant {
   public:
+    // Only made once the functions are loaded.
     explicit StringVariant(const std::wstring& text) {
-        VariantInit(&value_);
         value_.vt = VT_BSTR;
-        value_.bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        value_.bstrVal = Com().allocateString(text.data(), static_cast<UINT>(text.size()));
     }
-    ~StringVariant() { VariantClear(&value_); }
+    ~StringVariant() { Com().clearVariant(&value_); }
     StringVariant(const StringVariant&) = delete;
     StringVariant& operator=(const StringVariant&) = delete;
     const VARIANT& Get() const { return value_; }
     bool Valid() const { return value_.bstrVal != nullptr; }
 
   private:
-    VARIANT value_;
+    VARIANT value_{};
 };
 
 // The shell application object of the desktop's folder view; false where there is none.
 bool DesktopShellApplication(IShellDispatch2** application) {
     ComRef<IShellWindows> windows;
-    if (FAILED(CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_LOCAL_SERVER, IID_IShellWindows,
-                                windows.OutVoid()))) {
+    if (FAILED(Com().create(CLSID_ShellWindows, nullptr, CLSCTX_LOCAL_SERVER, IID_IShellWindows,
+                            windows.OutVoid()))) {
         return false;
     }
-    VARIANT location;
-    VariantInit(&location);
+    VARIANT location{};  // VT_EMPTY, as VariantInit leaves it
     location.vt = VT_I4;
     location.lVal = CSIDL_DESKTOP;
-    VARIANT root;
-    VariantInit(&root);
+    VARIANT root{};
     long window = 0;
     ComRef<IDispatch> desktop;
     // S_FALSE means no window matched, and leaves the out pointer null.
@@ -94,7 +109,7 @@ bool DesktopShellApplication(IShellDispatch2** application) {
 
 bool Win32DesktopShell::Open(const Text& file, const Text* parameters, const Text* directory,
                              int showCommand) {
-    if (!EnsureComApartment()) return false;
+    if (!Com().Loaded() || !EnsureComApartment()) return false;
     ComRef<IShellDispatch2> application;
     if (!DesktopShellApplication(application.Out())) return false;
     StringVariant wideFile(GbkToWide(file));
@@ -102,8 +117,7 @@ bool Win32DesktopShell::Open(const Text& file, const Text* parameters, const Tex
     StringVariant wideDirectory(directory ? GbkToWide(*directory) : std::wstring());
     StringVariant verb(L"open");
     if (!wideFile.Valid() || !wideParameters.Valid() || !wideDirectory.Valid() || !verb.Valid()) return false;
-    VARIANT show;
-    VariantInit(&show);
+    VARIANT show{};
     show.vt = VT_I4;
     show.lVal = showCommand;
     return SUCCEEDED(application->ShellExecute(wideFile.Get().bstrVal, wideParameters.Get(),

@@ -2,6 +2,8 @@
 
 #include <mmsystem.h>
 
+#include "ui/win32/system_library.h"
+
 namespace {
 // How far behind its deadline a figure may be and still catch up by skipping sleeps.
 constexpr std::int64_t kMostCatchUpMilliseconds = 50;
@@ -58,8 +60,13 @@ void Win32EventPump::SleepSlice() {
     Sleep(remaining > 0 ? static_cast<DWORD>(remaining) : 0);
 }
 
-FineTimerResolution::FineTimerResolution() : granted_(timeBeginPeriod(1) == TIMERR_NOERROR) {}
+FineTimerResolution::FineTimerResolution() {
+    static const auto begin = SystemFunction<decltype(&timeBeginPeriod)>(L"winmm.dll", "timeBeginPeriod");
+    granted_ = begin && begin(1) == TIMERR_NOERROR;
+}
 
 FineTimerResolution::~FineTimerResolution() {
-    if (granted_) timeEndPeriod(1);
+    // Granted means winmm is loaded already.
+    static const auto end = SystemFunction<decltype(&timeEndPeriod)>(L"winmm.dll", "timeEndPeriod");
+    if (granted_ && end) end(1);
 }

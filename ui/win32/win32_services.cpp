@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/win32/com_apartment.h"
+#include "ui/win32/system_library.h"
 #include "ui/win32/text_codec.h"
 
 std::intptr_t Win32Shell::Execute(const Text& file, const Text* parameters, const Text* directory,
@@ -15,10 +16,14 @@ std::intptr_t Win32Shell::Execute(const Text& file, const Text* parameters, cons
     const std::wstring wideFile = GbkToWide(file);
     const std::wstring wideParameters = parameters ? GbkToWide(*parameters) : std::wstring();
     const std::wstring wideDirectory = directory ? GbkToWide(*directory) : std::wstring();
+    static const auto shellExecute =
+        SystemFunction<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    // Without the shell's library nothing can be opened: the shell's own answer for that.
+    if (!shellExecute) return SE_ERR_DLLNOTFOUND;
     EnsureComApartment();
     HINSTANCE result =
-        ShellExecuteW(nullptr, L"open", wideFile.c_str(), parameters ? wideParameters.c_str() : nullptr,
-                      directory ? wideDirectory.c_str() : nullptr, showCommand);
+        shellExecute(nullptr, L"open", wideFile.c_str(), parameters ? wideParameters.c_str() : nullptr,
+                     directory ? wideDirectory.c_str() : nullptr, showCommand);
     return reinterpret_cast<std::intptr_t>(result);
 }
 

@@ -1,0 +1,13 @@
+#include "ui/win32/system_library.h"
+
+#include <string>
+
+HMODULE LoadSystemLibrary(const wchar_t* name) {
+    // Loaded once, the library stays: the functions taken from it are called for the rest of the run.
+    if (HMODULE loaded = GetModuleHandleW(name)) return loaded;
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    const std::wstring path = std::wstring(folder, length) + L"\\" + name;
+    return LoadLibraryW(path.c_str());
+}
