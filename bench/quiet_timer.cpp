@@ -4,11 +4,13 @@
 // both; the ratios are the figures.
 //
 //   quiet_timer.exe <program.exe> <reference.exe> [starts] [idle runs] [idle seconds]
-//                   [server pid] [display pid]
+//                   [server pid] [display pid] [gliding.exe]
 //
-// Starts default to 15 of each, idle runs to 5 of each, 20 seconds long. Under Wine, the last two
-// arguments are the Linux process ids of wineserver and of the X server: their CPU is part of
-// what the user pays for an idle window and is read from /proc through drive Z:.
+// Starts default to 15 of each, idle runs to 5 of each, 20 seconds long. Under Wine, the server
+// and display arguments are the Linux process ids of wineserver and of the X server: their CPU is
+// part of what the user pays for an idle window and is read from /proc through drive Z:. A
+// gliding window, one that only moves a block like the banner in the cheapest way, joins the
+// idle runs as a third program: its figure is the floor of any such glide on this system.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -222,8 +224,9 @@ int wmain(int argc, wchar_t** argv) {
     if (argc < 3)
         Fail(
             "usage: quiet_timer.exe <program.exe> <reference.exe> [starts] [idle runs] [idle seconds] "
-            "[server pid] [display pid]");
-    const std::wstring exes[2] = {argv[1], argv[2]};
+            "[server pid] [display pid] [gliding.exe]");
+    std::vector<std::wstring> exes = {argv[1], argv[2]};
+    if (argc > 8) exes.push_back(argv[8]);
     const int starts = argc > 3 ? std::max(1, _wtoi(argv[3])) : 15;
     const int idleRuns = argc > 4 ? std::max(0, _wtoi(argv[4])) : 5;
     const int idleSeconds = argc > 5 ? std::max(1, _wtoi(argv[5])) : 20;
@@ -252,14 +255,15 @@ int wmain(int argc, wchar_t** argv) {
     if (idleRuns == 0) return 0;
 
     // Idle: a second after the window shows, nothing is touched for the idle seconds.
-    std::vector<double> own[2], total[2];
+    const int idlePrograms = static_cast<int>(exes.size());
+    std::vector<double> own[3], total[3];
     const bool withSystem = serverPid && displayPid;
     // The pointer rests in the screen's corner, away from both windows: one over the gliding
     // banner's window makes the system track it at every step, whatever the program does.
     SetCursorPos(0, 0);
     for (int round = 0; round < idleRuns; ++round) {
-        for (int k = 0; k < 2; ++k) {
-            const int which = (round + k) % 2;
+        for (int k = 0; k < idlePrograms; ++k) {
+            const int which = (round + k) % idlePrograms;
             double cpu = 0;
             Started program = Start(exes[which], cpu);
             Sleep(1000);
@@ -279,14 +283,20 @@ int wmain(int argc, wchar_t** argv) {
                      "  idle %d/%d: program %.2f %% (total %.2f %%), reference %.2f %% (total %.2f %%)\n",
                      round + 1, idleRuns, own[0].back() * 100, total[0].back() * 100, own[1].back() * 100,
                      total[1].back() * 100);
+        if (idlePrograms > 2)
+            std::fprintf(stderr, "  idle %d/%d: gliding window %.2f %% (total %.2f %%)\n", round + 1, idleRuns,
+                         own[2].back() * 100, total[2].back() * 100);
     }
     std::printf("idle CPU, %% of one core (%d alternating runs of %d s each)\n", idleRuns, idleSeconds);
     PrintRow("program's own process", own[0], "%", 100);
     PrintRow("minimal window's own process", own[1], "%", 100);
+    if (idlePrograms > 2) PrintRow("gliding window's own process", own[2], "%", 100);
     if (withSystem) {
         PrintRow("program + wineserver + X server", total[0], "%", 100);
         PrintRow("minimal + wineserver + X server", total[1], "%", 100);
+        if (idlePrograms > 2) PrintRow("gliding + wineserver + X server", total[2], "%", 100);
         PrintRow("ratio of the totals", Ratios(total[0], total[1]), "", 1);
+        if (idlePrograms > 2) PrintRow("ratio program / gliding, totals", Ratios(total[0], total[2]), "", 1);
     } else {
         std::printf("  (the server and the display are not counted: no process ids given)\n");
     }
