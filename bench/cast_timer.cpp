@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <psapi.h>
-#include <shellapi.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -118,17 +117,10 @@ HWND FindControl(HWND window, const wchar_t* className, int left, int top) {
 // started as the shell starts it: the program asks for administrator rights, and Windows refuses
 // such an exe to CreateProcess (error 740).
 double Start(const std::wstring& exe, Program& program) {
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-    info.lpVerb = L"open";
-    info.lpFile = exe.c_str();
-    info.nShow = SW_SHOWNORMAL;
     const LARGE_INTEGER start = Now();
-    if (!ShellExecuteExW(&info) || !info.hProcess) Fail("cannot start the program");
-    program.process.hProcess = info.hProcess;
-    program.process.dwProcessId = GetProcessId(info.hProcess);
-    AssignProcessToJobObject(ProgramsJob(), program.process.hProcess);
+    program.process.hProcess = StartAsTheShellDoes(exe);
+    if (!program.process.hProcess) Fail("cannot start the program");
+    program.process.dwProcessId = GetProcessId(program.process.hProcess);
     while (!(program.window = FindMainWindow(program.process.dwProcessId))) {
         if (WaitForSingleObject(program.process.hProcess, 1) == WAIT_OBJECT_0)
             Fail("the program ended before its window showed");

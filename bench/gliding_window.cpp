@@ -23,7 +23,8 @@ LRESULT CALLBACK PaintedProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         HDC dc = message == WM_PAINT ? BeginPaint(window, &paint) : reinterpret_cast<HDC>(wParam);
         RECT client;
         GetClientRect(window, &client);
-        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(window == block ? GRAY_BRUSH : WHITE_BRUSH)));
+        FillRect(dc, &client,
+                 static_cast<HBRUSH>(GetStockObject(window == block ? GRAY_BRUSH : WHITE_BRUSH)));
         if (message == WM_PAINT) EndPaint(window, &paint);
         return 0;
     }
@@ -80,8 +81,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     paintedClass.lpszClassName = L"XihuangGlidingPart";
     RegisterClassW(&paintedClass);
 
-    HWND frame = CreateWindowExW(0, frameClass.lpszClassName, L"gliding", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, 640, 480, nullptr, nullptr, instance, nullptr);
+    HWND frame =
+        CreateWindowExW(0, frameClass.lpszClassName, L"gliding", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                        CW_USEDEFAULT, CW_USEDEFAULT, 640, 480, nullptr, nullptr, instance, nullptr);
     if (!frame) return 1;
     strip = CreateWindowExW(0, paintedClass.lpszClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                             1000, kStripHeight, frame, nullptr, instance, nullptr);

@@ -15,7 +15,6 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <cctype>
@@ -148,21 +147,12 @@ BOOL CALLBACK MatchShownWindow(HWND window, LPARAM param) {
     return FALSE;
 }
 
-// Starts the exe as the shell does: an exe that asks for administrator rights cannot be started
-// with CreateProcess on Windows (error 740), only through the shell, which asks the user.
-// Returns once its first top-level window is visible.
+// Starts the exe as the shell does and returns once its first top-level window is visible.
 Started Start(const std::wstring& exe, double& cpuToShown) {
-    SHELLEXECUTEINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-    info.lpVerb = L"open";
-    info.lpFile = exe.c_str();
-    info.nShow = SW_SHOWNORMAL;
-    if (!ShellExecuteExW(&info) || !info.hProcess) Fail("cannot start a program");
     Started program;
-    program.process = info.hProcess;
-    program.id = GetProcessId(info.hProcess);
-    AssignProcessToJobObject(ProgramsJob(), program.process);
+    program.process = StartAsTheShellDoes(exe);
+    if (!program.process) Fail("cannot start a program");
+    program.id = GetProcessId(program.process);
     if (UnderWine()) program.linuxPid = LinuxPidOf(exe);
     const ULONGLONG start = GetTickCount64();
     for (;;) {
@@ -284,8 +274,8 @@ int wmain(int argc, wchar_t** argv) {
                      round + 1, idleRuns, own[0].back() * 100, total[0].back() * 100, own[1].back() * 100,
                      total[1].back() * 100);
         if (idlePrograms > 2)
-            std::fprintf(stderr, "  idle %d/%d: gliding window %.2f %% (total %.2f %%)\n", round + 1, idleRuns,
-                         own[2].back() * 100, total[2].back() * 100);
+            std::fprintf(stderr, "  idle %d/%d: gliding window %.2f %% (total %.2f %%)\n", round + 1,
+                         idleRuns, own[2].back() * 100, total[2].back() * 100);
     }
     std::printf("idle CPU, %% of one core (%d alternating runs of %d s each)\n", idleRuns, idleSeconds);
     PrintRow("program's own process", own[0], "%", 100);
