@@ -3,6 +3,8 @@
 #include "screen_input.h"
 #include "ui/maker.h"
 #include "ui/picture.h"
+#include "ui/win32/control_events.h"
+#include "ui/win32/self_drawn.h"
 #include "window_fixture.h"
 
 namespace {
@@ -221,6 +223,76 @@ TEST_F(PictureButtons, TheBannerTakesTheHoverWhenItGlidesUnderAStillPointer) {
     ASSERT_GT(ScreenRectOf(banner).right, point.x);
     EXPECT_EQ(GetCapture(), banner);
     EXPECT_EQ(Mismatches(ControlId::图片溪篁软件, PictureId::BannerHover), 0) << "the hover picture shows";
+}
+
+// Drawn on request into another window's context (as the gliding banner is drawn), a button
+// with a window region shows only the pixels inside it, wherever in that context it is put.
+TEST(PictureButtonPrint, OnlyThePixelsInsideTheShapeAreDrawnAtAnyPlaceInTheContext) {
+    struct NoEvents : ControlEventSink {
+        void Raise(ControlId, Event) override {}
+    } events;
+    ControlRecord record = RecordOf(ControlId::图片溪篁软件);
+    record.transparentColour = 0xFFFFFF;  // the banner's white ground: a shape full of holes
+    const Picture& picture = LoadedPicture(record.pictures.normal);
+    HWND parent =
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(parent);
+    HWND button = CreatePictureButtonWindow(parent, record, events);
+    ASSERT_TRUE(button);
+
+    const int width = 300;
+    const int height = 100;
+    const POINT place{37, 11};
+    constexpr COLORREF kUntouched = RGB(1, 2, 3);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_TRUE(dc && target);
+    HGDIOBJ old = SelectObject(dc, target);
+    HBRUSH ground = CreateSolidBrush(kUntouched);
+    const RECT all{0, 0, width, height};
+    FillRect(dc, &all, ground);
+    SetViewportOrgEx(dc, place.x, place.y, nullptr);
+    SendMessageW(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    GdiFlush();
+
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);  // 0x00RRGGBB
+    RECT client;
+    GetClientRect(button, &client);
+    int holes = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int px = x - place.x;
+            const int py = y - place.y;
+            const bool onButton = px >= 0 && py >= 0 && px < client.right && py < client.bottom;
+            const bool inShape = onButton && px < picture.width && py < picture.height &&
+                                 picture.At(px, py) != record.transparentColour;
+            const std::uint32_t shown = pixels[y * width + x];
+            if (!inShape) {
+                holes += onButton;
+                ASSERT_EQ(shown, 0x010203u) << "outside the shape at " << px << "," << py;
+            } else {
+                const Colour c = picture.At(px, py);
+                ASSERT_EQ(shown, ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu))
+                    << px << "," << py;
+            }
+        }
+    }
+    EXPECT_GT(holes, 1000);  // the fixture really has a shape with holes
+    SelectObject(dc, old);
+    DeleteObject(ground);
+    DeleteObject(target);
+    DeleteDC(dc);
+    DestroyWindow(parent);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ struct PictureButtonState {
     PictureButtonPointer pointer;
     PictureId shown = PictureId::None;
     DevicePicture device;  // the shown picture, ready to paint
+    Region shape;          // a copy of the window region, for drawing on request
     bool releasingCapture = false;
     SelfDrawnTraits traits;
     // At another scale than 96 DPI the pictures are made for that scale on first use.
@@ -85,8 +86,13 @@ void ApplyRegion(HWND window, PictureButtonState& state) {
     data->rdh.rcBound = bounds;
     Region region(CreateGuiObject(
         [&buffer, data] { return ExtCreateRegion(nullptr, static_cast<DWORD>(buffer.size()), data); }));
-    // The window owns the region from here on; without one it stays as it was.
-    if (region) SetWindowRgn(window, region.Release(), TRUE);
+    if (!region) return;  // without one the window stays as it was
+    // A copy stays here, so that drawing on request clips to the shape without asking the
+    // system for it: the gliding banner is drawn that way every 20 ms.
+    Region copy(CreateGuiObject([] { return CreateRectRgn(0, 0, 0, 0); }));
+    if (copy && CombineRgn(copy.Get(), region.Get(), nullptr, RGN_COPY) == ERROR) copy.Reset();
+    // The window owns the region from here on.
+    if (SetWindowRgn(window, region.Release(), TRUE)) state.shape = std::move(copy);
 }
 
 void ShowPicture(HWND window, PictureButtonState& state) {
@@ -117,6 +123,21 @@ void Draw(HWND window, HDC dc, const PictureButtonState& state) {
         ExcludeClipRect(dc, 0, 0, picture.width, picture.height);
     }
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+// Drawing on request into another window's context: only the shape shows, as on the screen.
+// Without a copy of the shape the whole rectangle is drawn.
+void DrawShaped(HWND window, HDC dc, PictureButtonState& state) {
+    const int saved = SaveDC(dc);
+    if (state.shape) {
+        POINT origin{0, 0};
+        LPtoDP(dc, &origin, 1);
+        OffsetRgn(state.shape.Get(), origin.x, origin.y);
+        ExtSelectClipRgn(dc, state.shape.Get(), RGN_AND);
+        OffsetRgn(state.shape.Get(), -origin.x, -origin.y);
+    }
+    Draw(window, dc, state);
+    RestoreDC(dc, saved);
 }
 
 void Apply(HWND window, PictureButtonState& state, const PointerActions& actions) {
@@ -171,7 +192,7 @@ LRESULT CALLBACK PictureButtonProc(HWND window, UINT message, WPARAM wParam, LPA
             return 0;
         }
         case WM_PRINTCLIENT:
-            Draw(window, reinterpret_cast<HDC>(wParam), *state);
+            DrawShaped(window, reinterpret_cast<HDC>(wParam), *state);
             return 0;
         case WM_MOUSEMOVE:
             Apply(window, *state,

@@ -31,16 +31,6 @@ bool SiblingIn(const std::vector<HWND>& siblings, HWND parent, const RECT& area)
     return false;
 }
 
-// The child's own clip inside the parent's context: its rectangle, and its window region if it
-// has one. Without a region object to read it into, the rectangle alone.
-void ClipToChild(HDC dc, HWND child, const RECT& place) {
-    IntersectClipRect(dc, place.left, place.top, place.right, place.bottom);
-    Region shape(CreateGuiObject([] { return CreateRectRgn(0, 0, 0, 0); }));
-    if (!shape || GetWindowRgn(child, shape.Get()) == ERROR) return;
-    OffsetRgn(shape.Get(), place.left, place.top);
-    ExtSelectClipRgn(dc, shape.Get(), RGN_AND);
-}
-
 void PrintClient(HWND window, HDC dc) {
     SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
 }
@@ -74,7 +64,8 @@ bool SlideDrawingAtOnce(HWND child, const RECT& target, const std::vector<HWND>&
     const int saved = SaveDC(dc.Get());
     PrintClient(parent, dc.Get());
     RestoreDC(dc.Get(), saved);
-    ClipToChild(dc.Get(), child, target);
+    // A child with a window region clips itself to it when printed (its region is its own).
+    IntersectClipRect(dc.Get(), target.left, target.top, target.right, target.bottom);
     SetViewportOrgEx(dc.Get(), target.left, target.top, nullptr);
     PrintClient(child, dc.Get());
     return true;

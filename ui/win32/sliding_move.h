@@ -8,7 +8,8 @@
 // Moves the child to the rectangle (in its parent's client coordinates) and has the parent draw
 // the place the child left and the child draw itself, both at once through WM_PRINTCLIENT.
 // Only for a child of the same size with no frame, whose parent and itself paint every pixel
-// on WM_PRINTCLIENT, and none of whose siblings (the parent's other children) lies where it
+// on WM_PRINTCLIENT (a child with a window region only the pixels inside it), and none of whose
+// siblings (the parent's other children) lies where it
 // was or goes; returns false, having done nothing, for any other move.
 //
 // The system's way, an invalidated strip and a WM_PAINT with its erase and its caret hidden
