@@ -244,18 +244,10 @@ TEST(PictureButtonPrint, OnlyThePixelsInsideTheShapeAreDrawnAtAnyPlaceInTheConte
     const int height = 100;
     const POINT place{37, 11};
     constexpr COLORREF kUntouched = RGB(1, 2, 3);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
+    HBITMAP target = CreateCompatibleBitmap(screen, width, height);
     ReleaseDC(nullptr, screen);
-    HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     ASSERT_TRUE(dc && target);
     HGDIOBJ old = SelectObject(dc, target);
     HBRUSH ground = CreateSolidBrush(kUntouched);
@@ -263,9 +255,9 @@ TEST(PictureButtonPrint, OnlyThePixelsInsideTheShapeAreDrawnAtAnyPlaceInTheConte
     FillRect(dc, &all, ground);
     SetViewportOrgEx(dc, place.x, place.y, nullptr);
     SendMessageW(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    GdiFlush();
+    SetViewportOrgEx(dc, 0, 0, nullptr);
+    const std::vector<COLORREF> shown = CopyPixels(dc, 0, 0, width, height);
 
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);  // 0x00RRGGBB
     RECT client;
     GetClientRect(button, &client);
     int holes = 0;
@@ -276,15 +268,8 @@ TEST(PictureButtonPrint, OnlyThePixelsInsideTheShapeAreDrawnAtAnyPlaceInTheConte
             const bool onButton = px >= 0 && py >= 0 && px < client.right && py < client.bottom;
             const bool inShape = onButton && px < picture.width && py < picture.height &&
                                  picture.At(px, py) != record.transparentColour;
-            const std::uint32_t shown = pixels[y * width + x];
-            if (!inShape) {
-                holes += onButton;
-                ASSERT_EQ(shown, 0x010203u) << "outside the shape at " << px << "," << py;
-            } else {
-                const Colour c = picture.At(px, py);
-                ASSERT_EQ(shown, ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu))
-                    << px << "," << py;
-            }
+            holes += onButton && !inShape;
+            ASSERT_EQ(shown[y * width + x], inShape ? picture.At(px, py) : kUntouched) << px << "," << py;
         }
     }
     EXPECT_GT(holes, 1000);  // the fixture really has a shape with holes
