@@ -15,17 +15,24 @@ HWND ProgramControl(HWND programWindow, ControlId id) {
     return GetDlgItem(programWindow, 100 + static_cast<int>(id));
 }
 
-// The text of another process's control, if it answers within five seconds.
+// The text of another process's control, if it answers within five seconds. The text may change
+// between asking its length and copying it (the description arrives at the figure's end, and a
+// copy sized for the old text would cut the new one short): then it is read again.
 bool ReadAcross(HWND control, std::wstring& text) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 5000, &length)) return false;
-    text.assign(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(control, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
-                             SMTO_BLOCK, 5000, &copied)) {
-        return false;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        DWORD_PTR length = 0;
+        if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 5000, &length)) return false;
+        text.assign(length + 1, L'\0');
+        DWORD_PTR copied = 0;
+        if (!SendMessageTimeoutW(control, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
+                                 SMTO_BLOCK, 5000, &copied)) {
+            return false;
+        }
+        text.resize(copied);
+        DWORD_PTR now = 0;
+        if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 5000, &now)) return false;
+        if (now == length) return true;
     }
-    text.resize(copied);
     return true;
 }
 
